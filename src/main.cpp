@@ -1,0 +1,6 @@
+// The process's entry.
+
+int main()
+{
+    return 0;
+}
