@@ -1,0 +1,37 @@
+// How the game is being played, and the requests by which other threads steer the game loop.
+#pragma once
+
+#include "platform/types.h"
+
+inline S32 nDifficulty = 30; // per cent: 10, 30, 60 or 90, but the console can set anything
+inline bool bJrMode = false; // a temple level is being played
+
+enum IdleState : S32 {
+    IDLE_None = 0,
+    IDLE_Resting = 1, // nobody has clicked for long: nothing is called, made, grown or worn
+    IDLE_Paused = 2,  // no object ticks at all
+};
+inline S32 nIdleState = IDLE_None;
+
+// Command-line options.
+inline bool bNoSound = false;
+inline bool bNoLoad = false;
+
+// Polled by the game loop once a tick.
+inline bool bGameRunning = false;
+inline bool bLoadRequested = false; // by the start menu: a game's first load asks for a file
+inline bool bReloadRequest = false;
+inline bool bSaveRequest = false;
+inline bool bJrModeRequest = false;
+inline bool bLeaveJrMode = false;
+inline bool bCloseGame = false;
+
+inline bool bInGameLoop = false; // the tick loop is running
+
+// Developer switches that more than one folder reads. The others live with their one reader.
+inline bool bDisasterMode = false;
+inline bool bLightOff = false;
+inline bool bInstantBuild = false;
+inline S32 nForceJrLevel = 0;
+inline S32 nDebugPlanes = 0;
+inline S32 nDebugFlipMask = 0;
