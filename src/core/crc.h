@@ -24,3 +24,4 @@ constexpr U32 crcCompute(std::string_view sText)
 
 // Starts from the file format's own start value.
 U32 crcBlock(std::span<const U8> aBytes);
+U32 crcContinue(U32 nCrc, std::span<const U8> aBytes);

@@ -34,8 +34,9 @@ struct Field {
     bool bReference = false;
 };
 
+bool ioIsWholeStream(std::span<const U8> aStream); // block follows block up to an end mark
 void ioOpenStream(std::span<const U8> aStream);
-BlockType ioNextBlock(); // skips blocks whose check is wrong; BLOCK_None at the end
+BlockType ioNextBlock(); // skips damaged blocks; BLOCK_None at the end
 std::optional<Field> ioFindField(U32 nTag);
 void ioReadData(U32 nTag, void* pData, std::size_t nSize);
 void ioReadString(U32 nTag, std::string& sText);
