@@ -1,0 +1,39 @@
+// The pictures of Library3 as device bitmaps, and the blits that all windows share. The cache owns the
+// bitmaps: nobody else deletes one.
+#pragma once
+
+#include "platform/types.h"
+
+// The texture behind every panel, loaded by the main window.
+constexpr int PICTURE_PanelTexture = 30003;
+inline HBITMAP hPanelTexture;
+
+// Null for a picture that the library lacks. The palette of the first request holds for all later ones;
+// null means the game's.
+HBITMAP LoadGfxBitmap(int nId, HPALETTE hPalette = nullptr);
+HBITMAP FindCachedBitmap(int nId);
+
+// Hands hBitmap to the cache in place of a cached one, which is then the caller's to delete. Returns
+// null if the id is not cached.
+HBITMAP ReplaceCachedBitmap(int nId, HBITMAP hBitmap, bool bReload);
+
+void ReloadAllBitmaps();
+void FreeAllBitmaps();
+
+// The picture's palette indices inside the library: bottom row first, rows padded to four bytes.
+const U8* GetGfxPixels(int nId, SIZE* pSize = nullptr);
+
+SIZE GetBitmapSize(HBITMAP hBitmap); // 0 x 0 for null
+
+// Copies a part of a bitmap, or combines it by another raster operation. All blits ignore a null bitmap.
+void DrawBitmap(HDC hdc, int x, int y, HBITMAP hBitmap);
+void DrawBitmapPart(HDC hdc, int x, int y, HBITMAP hBitmap, const RECT& rcPart);
+void DrawBitmapPart(HDC hdc, int x, int y, HBITMAP hBitmap, const RECT& rcPart, U32 nOperation);
+
+// A masked picture has its image on the left and its mask, white where transparent, on the right.
+// DrawMasked shows only the finished result; DrawMaskedDirect is for a destination that nobody sees yet.
+void DrawMasked(HDC hdc, int x, int y, int nWidth, int nHeight, HBITMAP hBitmap);
+void DrawMaskedDirect(HDC hdcReference, HDC hdc, int x, int y, HBITMAP hBitmap);
+
+// Tiles from the destination's origin up to the rectangle's right and bottom edges.
+void TileBitmap(HDC hdcReference, HDC hdc, const RECT& rcArea, HBITMAP hBitmap);
