@@ -1,0 +1,83 @@
+// cHousePlace: every building, from its site through scaffold and four building passes to the running
+// house, and its demolition.
+#pragma once
+
+#include "colony/places/house_sorts.h"
+#include "world/store.h"
+
+enum HouseStage : U8 {
+    HOUSE_STAGE_Site,
+    HOUSE_STAGE_Scaffolding,
+    HOUSE_STAGE_Building,
+    HOUSE_STAGE_Unscaffolding,
+    HOUSE_STAGE_Complete,
+};
+
+enum HouseRemovePhase : U8 {
+    HOUSE_PHASE_Normal,
+    HOUSE_PHASE_SwitchedOff, // by the player, or a power station whose shaft has one stop only
+    HOUSE_PHASE_CallDynamite,
+    HOUSE_PHASE_AwaitDynamite,
+    HOUSE_PHASE_Fading,
+};
+
+// The frames before these are the building passes; the running house may have more than one.
+constexpr S8 HOUSE_FRAME_Idle = 3;
+constexpr S8 HOUSE_FRAME_Running = 4;
+
+class cHousePlace : public cWorkPlace {
+public:
+    HouseSort SortOfHouse = HOUSE_TinyDwelling;
+    S8 nFrame = 0;
+    U8 nStepTime = 0; // ticks until the next production step
+    HouseStage nStage = HOUSE_STAGE_Site;
+    bool bRedraw = false;
+    cDwarf* pBuilder = nullptr; // of the scaffold
+    U16 xDoor = 0;
+    U16 xSite = 0; // the site store's column; the start house counts its released dwarfs here
+    cMaterialStore Store;
+    HouseRemovePhase nRemovePhase = HOUSE_PHASE_Normal;
+    U8 nCapacity = 0;
+    U8 nBooked = 0; // residents, or visitors called
+
+    cHousePlace(int nSort, int x, int y); // the top left cell
+    explicit cHousePlace(FromBlock);
+
+    static bool IsPossible(int xLeft, int yTop, int xRight, int yBottom, int nSort, bool bReserve);
+
+    BlockType Serialize(bool bSave) override;
+    POINT GetPos() const override;
+    int Command(int nCode) override;
+    void Draw(int nLayer) override;
+    void EveryTickProcess() override;
+    void WorkStep(cDwarf* pDwarf, int nValue) override;
+    void WorkerEvent(cDwarf* pDwarf, WorkerReport nCode) override;
+    void Remove() override;
+
+    bool IsComplete() const { return nStage == HOUSE_STAGE_Complete; }
+    bool IsRunning() const { return nFrame >= HOUSE_FRAME_Running; }
+    bool IsBeingDemolished() const { return nRemovePhase >= HOUSE_PHASE_CallDynamite; }
+
+    cMaterial GetNeeds() const; // for one step of the present stage
+    bool Produce();
+    int Visit(cDwarf* pDwarf); // returns the stay in ticks
+
+    // The dwarf, standing at the free door, starts to go in.
+    void LetIn(cDwarf* pDwarf);
+    void CancelBooking(); // nBooked goes down, but not below 0
+
+    U8 CountVisitors() const;
+    U8 CountShowering() const;
+    U8 CountSleeping() const;
+    U8 CountOnTheWay() const;
+
+    static void InitSortTables();
+    static void FreeSortTables();
+    static void SetFrameSound(int nSort, int nOfFrame, int nSound);
+};
+
+// Null for no object and for any other kind.
+inline cHousePlace* AsHouse(cWorkPlace* pPlace)
+{
+    return pPlace && pPlace->nType == WORKPLACE_House ? static_cast<cHousePlace*>(pPlace) : nullptr;
+}

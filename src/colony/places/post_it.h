@@ -1,0 +1,48 @@
+// cPostIt: the player's note on a cell, free or pinned to a workplace, with two lines of text and an alarm.
+#pragma once
+
+#include "colony/places/workplace.h"
+
+// x2 is the anchor column. xWork counts the extra cells to its left and yWork is the style; the box and
+// nDirY follow those two when the note is next drawn.
+class cPostIt : public cWorkPlace {
+public:
+    bool bBelow = false; // it hangs under its place
+    cWorkPlace* pAttached = nullptr;
+    bool bRedraw = true;
+    S32 nAlarm = 0; // ticks; 0 for none, 1 once it has run out
+    U32 nHotKey = 0;
+    std::string sText;
+
+    cPostIt(int x, int y, cWorkPlace* pPlace);
+    explicit cPostIt(FromBlock);
+    ~cPostIt() override;
+
+    static bool IsPossible(int x, int y, const cInfo* pPlace);
+
+    BlockType Serialize(bool bSave) override;
+    POINT GetPos() const override;
+    bool HitTest(int px, int py) const override;
+    int Command(int nCode) override;
+    void Draw(int) override {}
+    void EveryTickProcess() override;
+    void WorkStep(cDwarf*, int) override {}
+    void WorkerEvent(cDwarf*, WorkerReport) override {}
+    void Remove() override;
+
+    static void DrawAll(int nLayer);
+    void DrawNote(int nLayer);
+};
+
+// The note whose alarm ran out, for the information panel. Both are cleared if that note is deleted.
+extern cPostIt* pPostItToShow;
+extern bool bShowPostIt;
+void RequestPostIt(cPostIt* pNote);
+
+// Removes the notes that are pinned to an object which is about to go.
+void DetachPostIts(const cInfo* pInfo);
+
+// The notes' pictures (post_it_tiles.cpp). InitPostItTiles fails when their backgrounds are missing.
+bool InitPostItTiles();
+void ExitPostItTiles();
+const U8* RenderPostItTile(const cPostIt* pNote, int nTile);
