@@ -1,0 +1,13 @@
+// What this folder calls in the folders above it.
+#pragma once
+
+#include "platform/types.h"
+
+class cDwarf;
+
+// temple: the dwarf meets the object on the cell. With bUse it works it; without, it only queues what it
+// will do. False if the dwarf has left the level by it, and is deleted.
+bool JrUseObject(cDwarf* pDwarf, int x, int y, bool bUse);
+
+// ui/main: a dwarf cries out on this cell as it begins to fall.
+void SetCrashSite(int x, int y);
