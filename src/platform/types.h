@@ -31,7 +31,7 @@ struct Handle {
     constexpr bool operator==(const Handle&) const = default;
 };
 
-using HANDLE = Handle<struct KernelTag>; // a thread, event, mutex, file or mapping
+using HANDLE = Handle<struct KernelTag>; // a thread, event, mutex or file
 using HINSTANCE = Handle<struct InstanceTag>;
 using HWND = Handle<struct WindowTag>;
 using HDC = Handle<struct DeviceContextTag>;
@@ -40,6 +40,9 @@ using HBRUSH = Handle<struct BrushTag>;
 using HPEN = Handle<struct PenTag>;
 using HFONT = Handle<struct FontTag>;
 using HPALETTE = Handle<struct PaletteTag>;
+using HACCEL = Handle<struct AcceleratorTag>;
+using HICON = Handle<struct IconTag>;
+using HCURSOR = Handle<struct CursorTag>;
 
 struct POINT {
     S32 x = 0;
