@@ -53,6 +53,7 @@ public:
     void WorkStep(cDwarf* pDwarf, int nValue) override;
     void WorkerEvent(cDwarf* pDwarf, WorkerReport nCode) override;
     void Remove() override;
+    bool HoldsCell(int x, int y) const override { return !IsGone() && Contains(x, y); }
 
     bool IsComplete() const { return nStage == HOUSE_STAGE_Complete; }
     bool IsRunning() const { return nFrame >= HOUSE_FRAME_Running; }

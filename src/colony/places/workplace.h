@@ -132,6 +132,9 @@ public:
     virtual void WorkerEvent(cDwarf* pDwarf, WorkerReport nCode) = 0;
     virtual void Remove();
 
+    // Whether the cell's PASS_Reserved is this place's.
+    virtual bool HoldsCell(int /*x*/, int /*y*/) const { return false; }
+
     int Width() const { return x2 - x1 + 1; }
     int Height() const { return y2 - y1 + 1; }
     bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
