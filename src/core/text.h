@@ -7,7 +7,8 @@
 
 // printf into a string of whatever length it needs.
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* szFormat, ...);
-[[gnu::format(printf, 1, 0)]] std::string FormatList(const char* szFormat, std::va_list arguments);
+[[gnu::format(printf, 1, 0), gnu::nonnull(1)]] std::string FormatList(const char* szFormat,
+                                                                      std::va_list arguments);
 
 // A text of the string table; empty when there is none.
 std::string LoadText(int nId);

@@ -1,0 +1,36 @@
+#include "core/random.h"
+
+#include "platform/threads.h"
+
+namespace {
+
+U32 nNameSeed = 0;
+
+} // namespace
+
+int Random(int nRange)
+{
+    const int nDraw = ThreadRandom();
+    return nRange > 0 ? nDraw % nRange : 0;
+}
+
+bool RandomCoin()
+{
+    return ThreadRandom() & 1;
+}
+
+void SeedRandomFromClock()
+{
+    SeedThreadRandom(GetTickCount());
+}
+
+void NameSeed(U32 nValue)
+{
+    nNameSeed = ~(nValue * 1025);
+}
+
+int NameRandom(int nRange)
+{
+    nNameSeed = nNameSeed * 45965 + 453816691;
+    return int(U32(nRange) * (nNameSeed >> 16) >> 16);
+}
