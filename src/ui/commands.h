@@ -35,8 +35,8 @@ enum Command : S32 {
     CMD_OPEN_CAMERA = 5067,
 
     // What a palette tells its parent.
-    CMD_PALETTE_OPENED = 5063, // lParam 0 when it closes
-    CMD_PALETTE_DESTROYED = 5064,
+    CMD_PALETTE_OPENED = 5063,    // lParam 0 when it closes
+    CMD_PALETTE_DESTROYED = 5064, // lParam: its handle
 
     // The handles of the palettes and of the context menu.
     CMD_GROUP_EARTHWORKS = 5003,

@@ -3,8 +3,6 @@
 
 #include "ui/framework/window.h"
 
-struct MSG;
-
 class cToolHelp : public cWindowOf<cToolHelp> {
 public:
     static constexpr WindowClass CLASS = {.szName = "Delvmoor::ToolHelp", .bAnnounced = false};

@@ -2,7 +2,9 @@
 // bitmaps: nobody else deletes one.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/gdi.h"
+
+#include <initializer_list>
 
 // The texture behind every panel, loaded by the main window.
 constexpr int PICTURE_PanelTexture = 30003;
@@ -12,6 +14,7 @@ inline HBITMAP hPanelTexture;
 // null means the game's.
 HBITMAP LoadGfxBitmap(int nId, HPALETTE hPalette = nullptr);
 HBITMAP FindCachedBitmap(int nId);
+void PreloadBitmaps(std::initializer_list<int> anIds);
 
 // Hands hBitmap to the cache in place of a cached one, which is then the caller's to delete. Returns
 // null if the id is not cached.
@@ -23,17 +26,31 @@ void FreeAllBitmaps();
 // The picture's palette indices inside the library: bottom row first, rows padded to four bytes.
 const U8* GetGfxPixels(int nId, SIZE* pSize = nullptr);
 
-SIZE GetBitmapSize(HBITMAP hBitmap); // 0 x 0 for null
-
-// Copies a part of a bitmap, or combines it by another raster operation. All blits ignore a null bitmap.
+// All blits ignore a null bitmap.
 void DrawBitmap(HDC hdc, int x, int y, HBITMAP hBitmap);
-void DrawBitmapPart(HDC hdc, int x, int y, HBITMAP hBitmap, const RECT& rcPart);
-void DrawBitmapPart(HDC hdc, int x, int y, HBITMAP hBitmap, const RECT& rcPart, U32 nOperation);
+void DrawBitmapPart(HDC hdc, int x, int y, HBITMAP hBitmap, const RECT& rcPart,
+                    RasterOp nOperation = SRCCOPY);
 
 // A masked picture has its image on the left and its mask, white where transparent, on the right.
 // DrawMasked shows only the finished result; DrawMaskedDirect is for a destination that nobody sees yet.
 void DrawMasked(HDC hdc, int x, int y, int nWidth, int nHeight, HBITMAP hBitmap);
-void DrawMaskedDirect(HDC hdcReference, HDC hdc, int x, int y, HBITMAP hBitmap);
+void DrawMaskedDirect(HDC hdc, int x, int y, HBITMAP hBitmap);
 
 // Tiles from the destination's origin up to the rectangle's right and bottom edges.
-void TileBitmap(HDC hdcReference, HDC hdc, const RECT& rcArea, HBITMAP hBitmap);
+void TileBitmap(HDC hdc, const RECT& rcArea, HBITMAP hBitmap);
+
+// A black bitmap to compose a picture in, so that the screen gets only the result. It converts to its HDC.
+class [[nodiscard]] cScratchDC : public cMemoryDC {
+public:
+    cScratchDC(int nWidth, int nHeight) : hScratch(CreateCompatibleBitmap(nWidth, nHeight))
+    {
+        SelectObject(*this, hScratch);
+    }
+    ~cScratchDC() { DeleteObject(hScratch); }
+
+    HBITMAP Bitmap() const { return hScratch; }
+    void CopyTo(HDC hdcTarget, int x = 0, int y = 0) const { DrawBitmap(hdcTarget, x, y, hScratch); }
+
+private:
+    HBITMAP hScratch;
+};

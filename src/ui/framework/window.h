@@ -12,13 +12,12 @@
 
 #include "core/memory.h"
 #include "core/ring_list.h"
-#include "platform/types.h"
+#include "platform/window.h"
 
 class cInfo;
 
 struct WindowClass {
     const char* szName;
-    int nExtraBytes = 4;
     bool bArrowCursor = true; // otherwise the window sets its cursor itself
     bool bTopLevel = false;   // has the program's icon and a light grey background
     bool bAnnounced = true;   // registering writes the name to the debug output
@@ -123,11 +122,6 @@ void AllCloseGame(bool bKeep);
 void AllInvalidate(bool bErase);
 
 void SetProgressBar(int nId, int nPercent); // -1 greys the gauge out
-
-constexpr RECT RectAt(int x, int y, int nWidth, int nHeight)
-{
-    return {x, y, x + nWidth, y + nHeight};
-}
 
 void CentreWindow(HWND hWindow);
 

@@ -5,7 +5,7 @@
 
 class cBayWindow : public cWindowOf<cBayWindow> {
 public:
-    static constexpr WindowClass CLASS = {.szName = "Delvmoor::Bay", .nExtraBytes = 0};
+    static constexpr WindowClass CLASS = {.szName = "Delvmoor::Bay"};
     static bool LoadShared();
 
     cBayWindow(HWND hParent, const RECT& rcWindow);

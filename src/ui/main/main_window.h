@@ -23,7 +23,7 @@ public:
     cMainWindow(const RECT& rcWindow, U32 nStyle, const char* szTitle);
     ~cMainWindow() override;
 
-    void AnnounceObject(cInfo* pInfo);
+    void AnnounceObject(cInfo* pInfo); // the windows hear of it when its message arrives
     void ForgetObject(const cInfo* pInfo);
     BlockType SerializeRect(bool bSave);
 

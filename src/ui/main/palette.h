@@ -30,7 +30,7 @@ constexpr U32 FINGER_SMALL = 0x10000000;
 
 class cFingerWindow : public cWindowOf<cFingerWindow>, public cRingList<cFingerWindow> {
 public:
-    static constexpr WindowClass CLASS = {.szName = "Delvmoor::Finger", .nExtraBytes = 0};
+    static constexpr WindowClass CLASS = {.szName = "Delvmoor::Finger"};
     static cFingerWindow* pFirst;
     static auto All() { return cRingList<cFingerWindow>::Walk(pFirst); }
     static bool LoadShared();
@@ -39,7 +39,6 @@ public:
 
     // nFlags: FINGER_POPUP and FINGER_SMALL. A pop-up opens at once; the others appear with the colony.
     cFingerWindow(HWND hParent, POINT ptPlace, std::vector<cFingerItems> aOwnGroups, U32 nFlags);
-    ~cFingerWindow() override;
 
     bool IsOpen() const { return dwState & FINGER_OPEN; }
     const cFingerItems& ShownGroup() const { return aGroups[nGroup]; }
@@ -55,8 +54,6 @@ public:
     LRESULT WndProc(HWND hWindow, U32 nMessage, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    enum OpenMode : U8 { MODE_Close, MODE_Open, MODE_Relayout };
-
     bool IsPopup() const { return dwState & FINGER_POPUP; }
     bool IsSmall() const { return dwState & FINGER_SMALL; }
     bool HasNextGroupCell() const { return IsOpen() && aGroups.size() > 1; }
@@ -65,22 +62,23 @@ private:
     POINT KeepInsideParent(HWND hParent, POINT ptPlace) const;
     const cFingerItems* ItemAt(POINT ptMouse) const;
 
-    void SetOpen(OpenMode nMode);
+    void Open(); // or lay out anew
     void Close();
     void CloseOtherPalettes();
-    void FitWindow(bool bKeepLeft, bool bRedraw);
+    void FitWindow(bool bKeepLeft);
     void Pick(const cFingerItems& item, bool bRightButton);
     void OnMouseMove(POINT ptMouse);
     void OnClick(POINT ptMouse, bool bRightButton);
+    void OnHandleClick();
     void OnTimer(int nTimer);
     void OnDestroy();
 
     // palette_draw.cpp
     void OnPaint();
-    void OnEraseBackground(HDC hdc);
+    void OnEraseBackground(HDC hdc) const;
     void DrawFrame(HDC hdc) const;
-    void DrawHandle(HDC hdc) const;
-    void DrawItem(HDC hdc, const cFingerItems& item, POINT ptCell) const;
+    void DrawHoverMark(HDC hdc, const RECT& rcCell, bool bHandle) const;
+    void DrawCell(HDC hdc, const cFingerItems& item, const RECT& rcCell, bool bHandle) const;
     void DrawNextGroupCell(HDC hdc) const;
 
     U32 dwState;
