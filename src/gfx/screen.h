@@ -13,8 +13,7 @@ struct PaletteColour {
     U8 nRed = 0;
 };
 
-// The resources that hold the palettes.
-constexpr int RESOURCE_TYPE_Palette = 901;
+// Resources of the type RT_PALETTE.
 constexpr int PALETTE_Game = 10002;
 constexpr int PALETTE_Menu = 10003;
 

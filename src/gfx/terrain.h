@@ -8,6 +8,10 @@
 void gfxDrawLitTile(int nCol, int nRow, const U8* pPicture);
 void gfxDrawLitTunnelTile(int nCol, int nRow, const U8* pRock, const U8* pOpen, const U8* pMask);
 
+// The pictures of the tile's cell; aDefaultTile for a missing one.
+const U8* gfxRockPicture(int nCol, int nRow);
+const U8* gfxOpenPicture(int nCol, int nRow);
+
 // The tile's cell as the map has it. Touches no flag.
 void gfxDrawTerrain(int nCol, int nRow);
 

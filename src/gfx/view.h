@@ -93,6 +93,7 @@ public:
         return x > nOffsetX - TILE_SIZE && x < nOffsetX + nWidth && y > nOffsetY - TILE_SIZE &&
                y < nOffsetY + nHeight;
     }
+    RECT ClipToBuffer(int x, int y, int cx, int cy) const; // all zero when nothing is left
 
     // In tiles of the window. One that lies outside is never flagged, and flagging it does nothing.
     // A dirty tile needs its terrain drawn; an updated one has changed in this frame.
@@ -100,11 +101,20 @@ public:
     bool IsTileDirty(int c, int r) const { return HasTile(c, r) && pDirty[TileIndex(c, r)]; }
     bool IsTileUpdated(int c, int r) const { return HasTile(c, r) && pUpdated[TileIndex(c, r)]; }
     bool IsTileChanged(int c, int r) const { return IsTileDirty(c, r) || IsTileUpdated(c, r); }
+    POINT CellOfTile(int c, int r) const; // wrapped into the map
     void InvalidateTiles(int c1, int r1, int c2, int r2, bool bReport);
     void MarkTileUpdated(int c, int r) { MarkTilesUpdated(c, r, c, r); }
     void MarkTilesUpdated(int c1, int r1, int c2, int r2);
     void MarkTileRedrawn(int c, int r); // updated and no longer dirty
     cOccluder& CacheEntry(int c, int r) { return pTileCache[TileIndex(c, r)]; }
+
+    template <class Visit>
+    void ForEachTile(Visit visit) const
+    {
+        for (int r = 0; r < nTilesY; ++r)
+            for (int c = 0; c < nTilesX; ++c)
+                visit(c, r);
+    }
 
     // Invalidates the tiles around every cell whose light has changed.
     void DetectChanges(bool bReport);
@@ -115,16 +125,18 @@ public:
     cInfo* ObjectAt(int x, int y, const cInfo* pHint) const; // view pixels; pHint is chosen last
 
 private:
-    cBuffer<U8> pCellShadow; // the light last seen in and around the tile window
-    cBuffer<bool> pDirty;
-    cBuffer<bool> pUpdated;
+    std::vector<U8> pCellShadow; // the light last seen in and around the tile window
+    std::vector<U8> pDirty;
+    std::vector<U8> pUpdated;
     std::vector<cOccluder> pTileCache;
 
     int TileIndex(int c, int r) const { return r * nTilesX + c; }
-    void SetTileCounts(int nMaxOffsetX, int nMaxOffsetY);
-    void AimAtObject();
-    void LimitTarget();
-    void BeginFrame();
+    void FlagTiles(std::vector<U8>& aFlags, int c1, int r1, int c2, int r2) const;
+    void SetTileCounts(bool bAnyOffset);
+    void UpdateTarget();
+    void TrackObject();
+    void DrawFrame();
+    void DrawOneOffFrame();
 };
 
 // What all drawing goes to (cView::MakeCurrent).
