@@ -45,7 +45,7 @@ U32 GetThreadId(HANDLE hThread); // never 0 for an open handle, and never used a
 U32 GetCurrentThreadId();
 
 // For emergencies: the thread stops where it is, no destructor runs and its stack is never given back.
-// The process ends with its last thread.
+// Its locks come free. The program ends with its first thread.
 [[noreturn]] void ExitThread();
 void TerminateThread(HANDLE hThread);
 

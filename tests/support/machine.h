@@ -39,3 +39,7 @@ void LetDialogsOpen();
 
 const std::vector<ShownBox>& ShownBoxes();
 const std::vector<OPENFILENAMEA>& ShownFileDialogs();
+
+// The test program calls these around each test.
+void SwitchMachineOn();
+void SwitchMachineOff();
