@@ -4,6 +4,7 @@
 #include "platform/types.h"
 
 class cDwarf;
+class cInfo;
 
 // temple: the dwarf meets the object on the cell. With bUse it works it; without, it only queues what it
 // will do. False if the dwarf has left the level by it, and is deleted.
@@ -11,3 +12,6 @@ bool JrUseObject(cDwarf* pDwarf, int x, int y, bool bUse);
 
 // ui/main: a dwarf cries out on this cell as it begins to fall.
 void SetCrashSite(int x, int y);
+
+// ui/popups: a dwarf has something to tell the player, perhaps about an object.
+void AddTalkRequest(int nTopic, cInfo* pObject);

@@ -4,6 +4,8 @@
 #include "core/memory.h"
 #include "core/ring_list.h"
 
+#include <array>
+
 struct SpriteSet;
 
 enum JrType : U8 {
@@ -66,7 +68,8 @@ public:
     bool redraw = true;   // in full, in the next frame
     bool changed = false; // since the object's last Tick
     bool ever_changed = false;
-    cJrObject* link = nullptr; // follows every change of a switch
+    cJrObject* link = nullptr;          // follows every change of a switch
+    const SpriteSet* sprites = nullptr; // fetched by the first Draw
 
     virtual ~cJrObject();
 
@@ -77,6 +80,9 @@ public:
     bool IsLight() const { return type <= JR_Light3; }
     bool IsLever() const { return type == JR_Lever4 || type == JR_Lever5 || type == JR_Lever7; }
     bool IsPlate() const { return type == JR_Plate8 || type == JR_Plate9; }
+    bool IsStone() const { return type >= JR_WallStone && type <= JR_Slab12; }
+    bool IsStop() const { return type >= JR_Stop13 && type <= JR_LadderStop; }
+    bool IsBlocker() const { return type == JR_Blocker27 || type == JR_Blocker28; }
     bool IsDoor() const { return type >= JR_Door16 && type <= JR_Gate; }
     bool IsGold() const { return type >= JR_Gold20 && type <= JR_Gold22; }
     bool IsCrystal() const { return type == JR_Crystal23 || type == JR_Crystal24; }
@@ -84,8 +90,6 @@ public:
     bool IsCountable() const { return IsBonus() || type == JR_Piece; }
 
 protected:
-    const SpriteSet* sprites = nullptr; // fetched by the first Draw
-
     cJrObject(int x, int y, S32 nState, JrType nType);
 
     // Takes a value for SetState, and says whether that changed the state.
@@ -97,10 +101,17 @@ protected:
     const U8* OwnImage(int nImage);
     void DrawPlain(int nImage, bool bFull);
     void DrawLit(int nImage, bool bFull);
+    static void EraseTile(int x, int y);
+    static void PlaySound(int nSound);
 };
 
 // The first object that covers the tile, or null.
 cJrObject* JrFindObjectAt(int x, int y);
+
+// The Library2 id of a type's sprite set, and that set, which is looked up once a level.
+S32 JrSpriteOfType(unsigned nType);
+const SpriteSet* JrTypeSprites(JrType nType);
+inline std::array<const SpriteSet*, JR_NumOfTypes> pJrTypeSprites{};
 
 // Into pCurView.
 void JrDrawObjects();

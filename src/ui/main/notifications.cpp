@@ -1,6 +1,7 @@
 // How the simulation reaches the main window. All of it is harmless while there is none.
 #include "colony/hooks.h"
 #include "colony/places/post_it.h"
+#include "temple/hooks.h"
 #include "ui/commands.h"
 #include "ui/main/main_window.h"
 #include "ui/main/palette.h"
@@ -29,6 +30,12 @@ void SetCrashSite(int x, int y)
         LockCommand(CMD_SHOW_CRASH_SITE);
         ptCrashSite = {};
     }
+}
+
+void PostPickBlauPause(U32 nSeed)
+{
+    if (pMainWindow)
+        PostMessageA(pMainWindow->hWnd, MSG_PICK_BLAUPAUSE, nSeed);
 }
 
 void cMainWindow::AnnounceObject(cInfo* pInfo)
