@@ -42,10 +42,8 @@ private:
     void OnLButtonDown();
     void OnLButtonUp();
 
-    void OnPaint();
+    void OnPaint() const;
     void Draw(HDC hdc) const;
-    void DrawFace(HDC hdc) const;
-    void DrawGauge(HDC hdc) const;
     void LetParentDraw(HDC hdc) const;
 
     int nControlId;

@@ -10,7 +10,6 @@ public:
     static void FreeShared();
 
     explicit cToolHelp(HWND hOwner);
-    ~cToolHelp() override;
 
     void Follow(HWND hWindow, POINT ptMouse);
     void Hide();
@@ -21,7 +20,7 @@ private:
     void Retarget(HWND hWindow);
     void Show(POINT ptScreen);
     void DrawBackground(HDC hdc) const;
-    void OnPaint();
+    void OnPaint() const;
 
     HWND hTipTarget;      // the window under the mouse
     bool bAsking = false; // it gives tips, and the mouse has not left it

@@ -4,10 +4,10 @@
 #include "storage/map_format.h"
 #include "ui/framework/window.h"
 
-#include <string_view>
 #include <unordered_set>
 
 class cFingerWindow;
+class cView;
 class cInfoWindow;
 
 class cMainWindow : public cWindowOf<cMainWindow> {
@@ -21,7 +21,6 @@ public:
 
     // Of nStyle only WS_MAXIMIZE counts. Sets pMainWindow and hMainWnd.
     cMainWindow(const RECT& rcWindow, U32 nStyle, const char* szTitle);
-    ~cMainWindow() override;
 
     void AnnounceObject(cInfo* pInfo); // the windows hear of it when its message arrives
     void ForgetObject(const cInfo* pInfo);
@@ -31,19 +30,27 @@ public:
     LRESULT WndProc(HWND hWindow, U32 nMessage, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    enum Timer : U16 { TIMER_Stones = 78, TIMER_Idle = 88, TIMER_Music = 952, TIMER_PlayTime = 957 };
+
     // main_window.cpp
     LRESULT OnPrivateMessage(U32 nMessage, WPARAM wParam, LPARAM lParam);
+    LRESULT OnObjectMessage(U32 nMessage, WPARAM wParam, cInfo* pInfo);
     void OnCreate();
     void OnClose();
     void OnDestroy();
+    void OnActivate(WPARAM wParam);
+    void OnMusicEnded(WPARAM nCode);
     void OnChar(char cKey, int nRepeats);
     void OnTimer(int nTimer);
-    void OnEraseBackground(HDC hdc);
+    void OnEraseBackground(HDC hdc) const;
     void OnPaletteChanged();
     int OnQueryNewPalette();
     bool OnSelectObject(POINT ptCell, cInfo* pInfo);
+    void WatchForIdleness();
+    void RestartMusic();
+
+    // notifications.cpp
     void OnObjectAnnounced(cInfo* pInfo);
-    void ShowStonesLater();
 
     // main_layout.cpp
     void CreateChildren();
@@ -51,27 +58,30 @@ private:
     // context_menu.cpp
     bool ShowContextMenu(cInfo* pInfo);
     void CloseContextMenu();
-    void OnPaletteDestroyed();
+    void OnPaletteDestroyed(HWND hPalette);
     bool OnObjectCommand(int nCommand);
 
     // dispatcher.cpp
     void OnCommand(int nCommand, LPARAM lParam, int nCode);
     bool OnGameCommand(int nCommand);
+    void ShowStones();
 
     // building.cpp
     bool OnBuildCommand(int nCommand, bool bRightClick);
-    bool OnCommit(int nCommit);
-    void AskForOre();
-    void AskForMaterial(int nCommit);
-    void BuildWay(int nMaterialCommand);
+    bool OnCommit(int nPlaced, POINT ptCell, POINT ptEnd);
+    void OpenFollowUpMenu();
+    void BuildWay(int nMaterial);
 
-    // console.cpp
+    // console_field.cpp
     void OnLButtonDown(POINT ptMouse);
+    void ShowWaitingReply();
 
-    int nPendingCommit = 0; // the commit whose follow-up menu is open
+    int nPendingCommit = 0; // the placed command whose follow-up menu is open
     POINT ptPendingCell;
     POINT ptPendingEnd;
     std::unordered_set<const cInfo*> Unannounced; // living objects whose MSG_INFO_CREATED is on its way
+    HWND hConsoleEdit;                            // stale once the console is closed
+    int nIdleCountdown = 0;                       // periods of TIMER_Idle until the colony rests
     bool bRealizingPalette = false;
 };
 
@@ -89,5 +99,10 @@ inline S32 nPlayMinutes;
 
 void SetCrashSite(int x, int y);
 
+// Null while the main view is being built, and once the player has confirmed the end of the game.
+cView* MainView();
+
 // Shows the object in the information panel, if there are both.
 void ShowInPanel(cInfo* pInfo);
+cInfo* ObjectInPanel();
+bool HasPanelPage(const cInfo* pInfo); // digs and lifts have none

@@ -33,9 +33,11 @@ public:
     LRESULT WndProc(HWND hWindow, U32 nMessage, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    static constexpr int NO_BUTTON = -1;
     enum ButtonState : U8 { BUTTON_Normal, BUTTON_Hover, BUTTON_Pressed, BUTTON_NumOfStates };
 
     void OnCreate();
+    void ReduceSystemMenu();
     void FitToDesktop();
     void OnTimer(int nTimer);
     bool OnCommand(int nCommand);
@@ -45,25 +47,25 @@ private:
     void OnEscape();
 
     int ButtonAt(POINT ptMouse) const;
-    void LightButton(int nButton, ButtonState nState);
+    void LightButton(int nLit, ButtonState nState);
     void OnMouseMove(POINT ptMouse);
     void OnLButtonDown(POINT ptMouse);
     void OnLButtonUp(POINT ptMouse);
 
     // menu_draw.cpp
-    void LoadPictures();
+    static void LoadPictures();
     void OnEraseBackground(HDC hdc);
-    void OnPaint();
+    void OnPaint() const;
     void DrawButtonPanel(HDC hdc, int nTop);
     void DrawButton(HDC hdc, int nButton, ButtonState nState) const;
-    int RealizeMenuPalette(bool bBackground);
+    int RealizeMenuPalette(bool bBackground) const;
 
     cIntro Intro;
     bool bIntroShown = false; // its pictures are up, which they are before the first clip plays
     bool bFirstErase = true;
     bool bButtonsShown = false;
     int nPage = 0; // its first button: 0 or BUTTONS_PER_PAGE
-    int nPressed = -1;
+    int nPressed = NO_BUTTON;
     std::array<ButtonState, BUTTONS_PER_PAGE> anButtonState{};
     std::array<RECT, BUTTONS_PER_PAGE> arcButton{};
     RECT rcDesktop;
