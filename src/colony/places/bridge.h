@@ -54,7 +54,10 @@ private:
     void FinishCell();
     void Advance();
 
+    // bridge_draw.cpp
     int ShownStage() const;
+    int WorkCellImage() const;
+    int NextCellImage() const;
     void DrawSite() const;
     void DrawSiteImage(int x, int nImage) const;
     void DrawSegments() const;

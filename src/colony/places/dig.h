@@ -29,6 +29,7 @@ public:
     bool Reverse(bool bDo);
 
 private:
+    int NearColumn() const { return nDigSide == DIR_Right ? x1 : x2; }
     int FarColumn() const { return nDigSide == DIR_Right ? x2 : x1; }
     void StartCell(cDwarf* pDigger, int nLayer);
     void DigCell();

@@ -33,7 +33,7 @@ private:
     void PoseBuilder(int nFrame, int dy) const;
     void MakeRung();
     void PoseAtRung() const;
-    bool GoesOn();
+    bool GoesOn() const;
     void HeadForNextCell();
     void Climb();
     void AdvanceRung();

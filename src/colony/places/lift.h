@@ -47,6 +47,7 @@ public:
 private:
     static cLiftPlace* FindAt(int x, int y);
     bool IsPowered() const;
+    void CallBuilder();
     void Receive(cDwarf* pBuilder);
     void LinkIntoShaft();
     void UpdateLook();

@@ -1,10 +1,10 @@
 // cMiningPlace: a mine in a tunnel cell. Diggers bring it props and carry one of the five ores out.
 #pragma once
 
+#include "colony/places/ore.h"
 #include "colony/places/workplace.h"
 #include "world/material.h"
 
-constexpr int ORE_NumOfKinds = 5; // they are the first five materials
 constexpr U8 ORE_None = 255;
 
 // A mine's sort is its ore kind * MINE_NumOfVariants + its variant.

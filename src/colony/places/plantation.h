@@ -52,22 +52,26 @@ private:
     int EndCell(bool bLeft) const { return bLeft ? 0 : nStripCells - 1; }
     bool HasLadderOrDropBeyond(bool bLeft) const;
     bool CanExtendTo(int x, int nStep) const;
+    bool IsEndBare(bool bLeft) const;
     void SetStrip(int xLeft, int xRight);
     void SetWater(int nLevel);
 
     // plantation_growth.cpp
     void GrowthStep();
+    int StuntingAt(int nCell) const;
     void Grow(int nCell);
     void Seed(int nCell);
     void Spread();
+    bool IsRipe(int nCell, int nStage) const;
+    bool CanSpare(int nCell) const;
     void CallHarvester(int nPatternCell);
     void CallWaterer();
 
     // plantation_farmers.cpp
     void PlantFirstSeed(cDwarf* pFarmer);
+    void LoseFarmer(const cDwarf* pFarmer);
     void Receive(cDwarf* pFarmer);
     void Water(cDwarf* pFarmer, int nCell);
     void Harvest(cDwarf* pFarmer, int nCell);
     void SendToNeighbour(cDwarf* pFarmer, int nCell);
-    int Reap(int nCell);
 };

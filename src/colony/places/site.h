@@ -42,6 +42,13 @@ struct CellBox {
     }
     bool IsOnMap() const;
 
+    // The sides of one of its cells that face another of its cells.
+    U8 SidesInward(int x, int y) const
+    {
+        return (x < x2 ? SIDE_Right : 0) | (y > y1 ? SIDE_Up : 0) | (x > x1 ? SIDE_Left : 0) |
+               (y < y2 ? SIDE_Down : 0);
+    }
+
     // On MAP_PLANE_Pass.
     bool HasAnyPass(U8 nBits) const;
     void SetPass(U8 nBits) const;

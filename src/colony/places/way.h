@@ -8,6 +8,8 @@
 
 enum WayMaterial : U8 { WAY_Bamboo, WAY_Wood, WAY_Steel, WAY_NumOfMaterials };
 
+constexpr int WAY_NumOfLooks = 3; // new, worn and broken
+
 constexpr int WAY_AGE_Breaking = 80; // from here on it has holes, and cannot be repaired
 constexpr int WAY_AGE_Max = 100;
 
@@ -22,7 +24,7 @@ public:
     int Command(int nCode) override;
     void EveryTickProcess() override;
     void WorkerEvent(cDwarf* pDwarf, WorkerReport nCode) override;
-    bool HoldsCell(int x, int y) const override;
+    bool HoldsCell(int x, int y) const override { return HeldCells().Contains(x, y); }
 
     // Whether it can be built from its far end instead; bDo also sees to it.
     bool Reverse(bool bDo);
@@ -52,6 +54,7 @@ protected:
     bool IsStanding() const; // not yet taken away
 
     // Building.
+    bool HasGivenUp() const { return nProgress > 100; } // searching for a builder
     bool IsNextSideOpen() const;
     bool Pay(cDwarf* pBuilder, int nAmount) const; // false when it had nothing to pay with
     void Employ(cDwarf* pBuilder);
@@ -65,13 +68,10 @@ protected:
     void CompleteAtWorkCell();
     void EndAtNextCell();
 
-    // Ageing (way_wear.cpp). With bAgeing only the old cells break; without, the way is taken away.
+    // way_wear.cpp. With bAgeing only the old cells break; without, the way is taken away.
     void BreakCells(bool bAgeing);
-    int LookAt(int x, int y) const; // 0..2: new, worn, broken
-
-    // Drawing (way_draw.cpp).
-    void EraseCollapsed() const;
-    void DrawDust() const;
+    int LookAt(int x, int y) const; // which of the nine sprite sets shows the cell
+    void DrawCollapse(int nLayer) const;
 
     virtual bool IsBegun() const = 0; // there is work in the start cell that a reversal would strand
     virtual bool CanCancel() const { return true; }
@@ -81,15 +81,17 @@ protected:
     virtual U8 PassagesLostAt(int x, int y) const = 0; // when the way is taken away
 
 private:
+    CellBox HeldCells() const; // from the work cell on, until the far end is reached
+    void SetWorkCell(POINT ptCell);
     void CallBuilder();
     void CutAt(POINT ptEnd);
-    void ReleaseCells(const CellBox& kept) const;
 
     void Age();
     void AgeOneStep();
     int WearInterval() const;
     void CallRepairers();
     void ReceiveRepairer(cDwarf* pDwarf);
+    void Repair();
     bool IsRepairable() const { return nAge > 0 && nAge < WAY_AGE_Breaking; }
     int WearAt(int x, int y) const;
     void Collapse();

@@ -1,0 +1,34 @@
+// Steps that the works underground take alike: answering orders, and picking up again after a load.
+#pragma once
+
+#include "colony/places/workplace.h"
+
+// The two halves of a code given to Command.
+constexpr int OrderOf(int nCode)
+{
+    return nCode & ~WORKPLACE_CMD_Query;
+}
+
+constexpr bool IsQuery(int nCode)
+{
+    return nCode & WORKPLACE_CMD_Query;
+}
+
+// Answers an order that removes the place, and carries it out unless it is a query.
+bool RemoveOnOrder(cWorkPlace& place, int nCode, bool bAllowed);
+
+// Neither gone nor about to go.
+bool IsRemovable(const cWorkPlace& place);
+
+// One tick of a pending reversal. True when the tick of delay, which erases the waiting icon, is over.
+bool IsReversalDue(cWorkPlace& place);
+
+// Frees a dwarf, who then stands for so many ticks; for a while of its own choice with 0.
+void Dismiss(cDwarf* pDwarf, int nWaitTicks);
+
+// After a load. A place that counts on a worker who was not loaded goes back to waiting, and one that
+// counts its called dwarfs waits for none that are missing.
+void ForgetLostWorkers(cWorkPlace& place);
+
+// The same for a place that poses its worker on the spot.
+void ForgetLostWorkers(cWorkPlace& place, cDwarf*& pPosedWorker);
