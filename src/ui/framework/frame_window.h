@@ -47,3 +47,6 @@ private:
 // The portrait style's edges, with which the statistics draw their axes.
 inline HBITMAP hbmAxisEdgeV;
 inline HBITMAP hbmAxisEdgeH;
+
+// For a rectangle from a file: it lies where a window can, and its size is between the two.
+bool IsWindowPlace(const RECT& rc, SIZE smallest, SIZE largest);

@@ -17,3 +17,5 @@ public:
 
     LRESULT WndProc(HWND hWindow, U32 nMessage, WPARAM wParam, LPARAM lParam) override;
 };
+
+inline cInfoWindow* pInfoWindow = nullptr; // the one panel

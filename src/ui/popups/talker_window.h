@@ -11,3 +11,6 @@ public:
 
     LRESULT WndProc(HWND hWindow, U32 nMessage, WPARAM wParam, LPARAM lParam) override;
 };
+
+// Every 100 ms, from the main view: lets the button follow the talk queue.
+void UpdateTalker();

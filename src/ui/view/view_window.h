@@ -45,7 +45,6 @@ public:
 
     // The rectangle is the frame's. A dwarf given as pObject is followed, anything else centred once.
     cViewWindow(HWND hParent, RECT rcPlace, ViewKind nViewKind, int nStartCol, int nStartRow, cInfo* pObject);
-    ~cViewWindow() override;
 
     // These two also work before the view is built.
     void JumpTo(POINT ptScroll); // to a place in a world that may be a new one
@@ -69,8 +68,9 @@ public:
     void EndPlacement();
     bool IsPlacing() const { return bPlacing || bAreaPlacing; }
 
-    void EnterJrMode() override { ShowInColony(false); }
-    void LeaveJrMode() override { ShowInColony(true); }
+    void EnterJrMode() override { HideForJr(true); }
+    void LeaveJrMode() override { HideForJr(false); }
+    void Suspend(bool bSuspend) override;
     void OnInfoDelete(cInfo* pInfo) override;
     void ShowViews(bool bShow) override;
     void OnCloseGame(bool bKeep) override;
@@ -84,7 +84,8 @@ private:
     void OnTimer();
     void BuildView();
     void DeleteView();
-    void ShowInColony(bool bShow);
+    void HideForJr(bool bHide);
+    void UpdateVisibility() const;
     void ShowDebugTitle(bool bWithPlayTime) const;
 
     // view_mouse.cpp
@@ -103,20 +104,21 @@ private:
     // view_present.cpp
     void OnEraseBackground(HDC hdc);
     void OnPaint();
-    void PresentParts(HDC hdc, const std::vector<RECT>& aParts);
+    void PresentUpdateRects(HDC hdc);
+    void PresentPart(HDC hdc, const RECT& rcPart);
     void BlitBackBuffer(HDC hdc, const RECT& rcPart) const;
     void CopyToCompose(const RECT& rcPart);
-    void BlitComposed(HDC hdc, const RECT& rcPart);
-    void DrawOverlay(HDC hdcCompose);
+    void BlitComposed(HDC hdc, const RECT& rcPart) const;
+    void DrawOverlay(HDC hdcCompose) const;
     void DrawCursorPicture(HDC hdcCompose, POINT pt) const;
-    void RestoreOverlay(HDC hdcCompose) const;
 
     // placement.cpp
     bool StartPlacement(int nCommand, bool bArea);
     bool UpdatePlacement();
-    POINT FootprintCell() const;
+    void ApplyPlacementLocks();
+    RECT FootprintCells() const;
     bool CheckPlacement() const;
-    bool MovePlacement();
+    bool RefreshPlacement();
     void OnPlacementMove(bool bLeftHeld);
     void OnPlacementClick();
     void OnPlacementTimer();
@@ -129,6 +131,9 @@ private:
     POINT ptStartCell;
     std::optional<POINT> ptPendingScroll;
     cInfo* pStartObject;
+
+    bool bHiddenForJr = false;
+    bool bSuspended = false;
 
     HCURSOR hCursor;             // null until the mouse has come, and while it drags
     cInfo* pHover = nullptr;     // under the cursor at the last timer tick
@@ -159,7 +164,6 @@ private:
     SIZE szPictureFrame;
     RECT rcPlaceCells; // with its last column and row
     RECT rcPlacePixels;
-    RECT rcSaved;
 
     // While placing, hCompose holds what the window shows but for the overlay.
     HBITMAP hCompose;
