@@ -51,13 +51,13 @@ private:
 
     // notifications.cpp
     void OnObjectAnnounced(cInfo* pInfo);
+    void CloseContextMenu();
 
     // main_layout.cpp
     void CreateChildren();
 
     // context_menu.cpp
     bool ShowContextMenu(cInfo* pInfo);
-    void CloseContextMenu();
     void OnPaletteDestroyed(HWND hPalette);
     bool OnObjectCommand(int nCommand);
 

@@ -61,3 +61,9 @@ void cMainWindow::ForgetObject(const cInfo* pInfo)
         CloseContextMenu();
     }
 }
+
+void cMainWindow::CloseContextMenu()
+{
+    if (pContextMenu)
+        SendMessageA(pContextMenu->hWnd, WM_CLOSE);
+}

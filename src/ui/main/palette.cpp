@@ -6,8 +6,6 @@
 
 #include <utility>
 
-cFingerWindow* cFingerWindow::pFirst = nullptr;
-
 namespace {
 
 using PaletteList = cRingList<cFingerWindow>;

@@ -31,7 +31,7 @@ constexpr U32 FINGER_SMALL = 0x10000000;
 class cFingerWindow : public cWindowOf<cFingerWindow>, public cRingList<cFingerWindow> {
 public:
     static constexpr WindowClass CLASS = {.szName = "Delvmoor::Finger"};
-    static cFingerWindow* pFirst;
+    static inline cFingerWindow* pFirst = nullptr;
     static auto All() { return cRingList<cFingerWindow>::Walk(pFirst); }
     static bool LoadShared();
 
@@ -41,6 +41,7 @@ public:
     cFingerWindow(HWND hParent, POINT ptPlace, std::vector<cFingerItems> aOwnGroups, U32 nFlags);
 
     bool IsOpen() const { return dwState & FINGER_OPEN; }
+    bool IsPopup() const { return dwState & FINGER_POPUP; }
     const cFingerItems& ShownGroup() const { return aGroups[nGroup]; }
 
     // Client rectangles. The cell after the shown group's last item steps to the next group.
@@ -54,7 +55,6 @@ public:
     LRESULT WndProc(HWND hWindow, U32 nMessage, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    bool IsPopup() const { return dwState & FINGER_POPUP; }
     bool IsSmall() const { return dwState & FINGER_SMALL; }
     bool HasNextGroupCell() const { return IsOpen() && aGroups.size() > 1; }
     RECT NextGroupCell() const { return ItemCell(ShownGroup().aSubItems.size()); }
