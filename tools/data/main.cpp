@@ -1,0 +1,90 @@
+// The data builder: makes the game's files from the sources under assets/, one step a call.
+#include "data/colony_map.h"
+#include "data/libraries.h"
+#include "data/previews.h"
+#include "data/render.h"
+#include "data/resources.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr char USAGE[] = R"(usage: delvmoor-data tiles|sprites|pictures|sounds|resources FILE
+       delvmoor-data maps FOLDER                    needs Library1.DM there
+       delvmoor-data sheet PNG ZOOM CHOICE...       ids, or part of a catalogue's path
+       delvmoor-data scene PNG ZOOM LAYER [ID:FRAME@COLUMN,ROW]...
+       delvmoor-data map-sheet PNG ZOOM
+       delvmoor-data svg FILE DRAWING [NAME=VALUE]...
+)";
+
+const std::map<std::string, Bytes (*)()> fileSteps = {{"tiles", MakeTileLibrary},
+                                                      {"sprites", MakeSpriteLibrary},
+                                                      {"pictures", MakePictureLibrary},
+                                                      {"sounds", MakeSoundLibrary},
+                                                      {"resources", MakeResourceFile}};
+
+void WriteMaps(const std::filesystem::path& folder)
+{
+    const Bytes aLibrary = ReadBytes(folder / "Library1.DM");
+    const auto tiles = cLibraryIndex::Read(LIBRARY_Tiles, aLibrary);
+    if (!tiles)
+        Fail("Library1.DM is missing or damaged");
+    for (const ColonyPlan& plan : PlanColonies())
+        WriteBytes(folder / plan.sFile, MakeColonyMap(plan, *tiles));
+}
+
+void WritePlainSvg(const std::filesystem::path& file, const std::string& sDrawing, const Words& aSettings)
+{
+    Variables variables = {{"frame", "0"}, {"frames", "1"}};
+    for (const std::string& sSetting : aSettings)
+        Assign(sSetting, variables);
+    const std::string sSvg = SvgText(ExpandDrawing(sDrawing, variables), {512, 512});
+    WriteBytes(file, Bytes(sSvg.begin(), sSvg.end()));
+}
+
+// False if the arguments make no sense.
+bool Run(const Words& aArguments)
+{
+    if (aArguments.size() < 2)
+        return false;
+    const std::string& sCommand = aArguments[0];
+    const std::filesystem::path target = aArguments[1];
+    const auto from = [&](int nFirst) { return Words(aArguments.begin() + nFirst, aArguments.end()); };
+    const auto is = [&](const char* szCommand, std::size_t nLeast) {
+        return sCommand == szCommand && aArguments.size() >= nLeast;
+    };
+
+    if (fileSteps.contains(sCommand)) {
+        WriteBytes(target, fileSteps.at(sCommand)());
+        WriteDependencies(std::filesystem::path(DELVMOOR_DATA_WORK_DIR) / (sCommand + ".d"), target);
+    } else if (is("maps", 2)) {
+        WriteMaps(target);
+    } else if (is("sheet", 4)) {
+        WritePng(target, MakeSheet(from(3), ToInteger(aArguments[2])));
+    } else if (is("scene", 4)) {
+        WritePng(target, MakeScene(ToInteger(aArguments[3]), from(4), ToInteger(aArguments[2])));
+    } else if (is("map-sheet", 3)) {
+        WritePng(target, MakeMapSheet(ToInteger(aArguments[2])));
+    } else if (is("svg", 3)) {
+        WritePlainSvg(target, aArguments[2], from(3));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int nArguments, char** ppszArguments)
+{
+    try {
+        SetSourceFolder(DELVMOOR_ASSETS_DIR);
+        SetRenderCache(std::filesystem::path(DELVMOOR_DATA_WORK_DIR) / "rendered");
+        if (Run(Words(ppszArguments + 1, ppszArguments + nArguments)))
+            return EXIT_SUCCESS;
+        std::cerr << USAGE;
+    } catch (const std::exception& fault) {
+        std::cerr << "delvmoor-data: " << fault.what() << '\n';
+    }
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,11 @@
+// The masks that cut tunnels and caves out of the rock, finished and while they are dug.
+#pragma once
+
+#include "data/catalogue.h"
+
+constexpr int TUNNEL_VARIANTS = 3;
+
+Image MakeTunnelMask(int nOpenCode, int nVariant);
+
+// The set of all shapes, and the 24 sets of digging progress.
+std::vector<Item> MakeTunnelSets();
