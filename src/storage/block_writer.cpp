@@ -67,6 +67,11 @@ void ioWriteData(U32 nTag, const void* pData, std::size_t nSize)
         PutField(nTag, nSize, {pBytes, nSize});
 }
 
+void ioWriteEvenZero(U32 nTag, const void* pData, std::size_t nSize)
+{
+    PutField(nTag, nSize, {static_cast<const U8*>(pData), nSize});
+}
+
 void ioWriteString(U32 nTag, const std::string& sText)
 {
     const std::size_t nLength = std::strlen(sText.c_str());

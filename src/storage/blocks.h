@@ -22,6 +22,7 @@ struct BlockStream {
 void ioBeginStream();
 void ioBeginBlock();
 void ioWriteData(U32 nTag, const void* pData, std::size_t nSize);
+void ioWriteEvenZero(U32 nTag, const void* pData, std::size_t nSize);
 void ioWriteString(U32 nTag, const std::string& sText);
 void ioWriteId(U32 nTag, U32 nId);
 void ioWriteBlock(BlockType nType); // BLOCK_None discards the block
@@ -56,6 +57,17 @@ requires(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>) void ioField(
 {
     if (bSave)
         ioWriteData(nTag, &value, sizeof value);
+    else
+        ioReadData(nTag, &value, sizeof value);
+}
+
+// For fields that share a tag. They are told apart by their order, so none may be left out.
+template <class T>
+requires std::is_integral_v<T>
+void ioSharedTagField(bool bSave, U32 nTag, T& value)
+{
+    if (bSave)
+        ioWriteEvenZero(nTag, &value, sizeof value);
     else
         ioReadData(nTag, &value, sizeof value);
 }

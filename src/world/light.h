@@ -1,4 +1,4 @@
-// The light plane: exploring dark cells, and lamps. Neither ever darkens a cell.
+// The light plane: exploring dark cells, and lamps.
 #pragma once
 
 #include "platform/types.h"
@@ -8,7 +8,7 @@ constexpr U8 LIGHT_FULL = 128; // the most that exploring gives
 // Gives one cell the light of its shape, with some noise.
 void lightExploreCell(int x, int y);
 
-// Explores the dark region that is connected to the cell.
+// Explores the cell anew, and the dark region that is connected to it.
 void lightRevealArea(int x, int y);
 
 // A lamp of strength 0..3 shines from the cell, as far as it makes cells brighter.

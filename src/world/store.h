@@ -33,7 +33,7 @@ struct cStoreSlot {
 // What LayoutFromWishes must know of a heap whose contents it shows.
 struct HeapMasks {
     U32 nWanted;
-    U32 nAccepted;
+    U32 nAccepted; // its free mask
 };
 
 // Saved as it lies in memory. nAcceptMask is not aligned: bind no reference to it.
