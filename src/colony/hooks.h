@@ -14,4 +14,8 @@ bool JrUseObject(cDwarf* pDwarf, int x, int y, bool bUse);
 void SetCrashSite(int x, int y);
 
 // ui/popups: a dwarf has something to tell the player, perhaps about an object.
+constexpr int TOPIC_EntranceFound = 1001;
+constexpr int TOPIC_PieceMissed = 1002;
+constexpr int TOPIC_GaveUp = 1003;
+constexpr int TOPIC_PieceWon = 1004;
 void AddTalkRequest(int nTopic, cInfo* pObject);

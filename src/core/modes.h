@@ -6,6 +6,15 @@
 inline S32 nDifficulty = 30; // per cent: 10, 30, 60 or 90, but the console can set anything
 inline bool bJrMode = false; // a temple level is being played
 
+// Whatever the console or a file says, nDifficulty stays so near 0 that no rule overflows.
+constexpr S32 DIFFICULTY_Limit = 10000;
+
+// 0 for the easiest of the four, 3 for the hardest.
+inline int DifficultyGrade()
+{
+    return (nDifficulty >= 30) + (nDifficulty >= 60) + (nDifficulty >= 90);
+}
+
 enum IdleState : S32 {
     IDLE_None = 0,
     IDLE_Resting = 1, // nobody has clicked for long: nothing is called, made, grown or worn

@@ -24,6 +24,12 @@ void SeedRandomFromClock()
     SeedThreadRandom(GetTickCount());
 }
 
+int StepSeed(U32& nSeed, int nRange)
+{
+    nSeed = nSeed * 45965 + 453816691;
+    return int(U32(nRange) * (nSeed >> 16) >> 16);
+}
+
 void NameSeed(U32 nValue)
 {
     nNameSeed = ~(nValue * 1025);
@@ -31,6 +37,5 @@ void NameSeed(U32 nValue)
 
 int NameRandom(int nRange)
 {
-    nNameSeed = nNameSeed * 45965 + 453816691;
-    return int(U32(nRange) * (nNameSeed >> 16) >> 16);
+    return StepSeed(nNameSeed, nRange);
 }

@@ -17,6 +17,9 @@ inline bool RandomPercent(int nPercent)
 
 void SeedRandomFromClock();
 
-// A second, tiny generator, whose results follow from the seed alone: object names and temple pieces.
+// A second, tiny generator, whose results follow from the seed alone: 0..nRange-1.
+int StepSeed(U32& nSeed, int nRange);
+
+// The same on a seed of its own, for object names and temple pieces.
 void NameSeed(U32 nValue);
 int NameRandom(int nRange);

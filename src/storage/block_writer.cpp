@@ -2,7 +2,7 @@
 #include "core/fatal.h"
 #include "storage/block_format.h"
 #include "storage/blocks.h"
-#include "storage/bytes.h"
+#include "platform/bytes.h"
 
 #include <utility>
 

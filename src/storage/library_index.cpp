@@ -1,6 +1,6 @@
 #include "storage/library_index.h"
 
-#include "storage/bytes.h"
+#include "platform/bytes.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/latin1.h"
 #include "storage/blocks.h"
-#include "storage/bytes.h"
+#include "platform/bytes.h"
 #include "storage/data_disc.h"
 #include "storage/hooks.h"
 #include "storage/library.h"

@@ -1,6 +1,6 @@
 #include "storage/map_format.h"
 
-#include "storage/bytes.h"
+#include "platform/bytes.h"
 
 std::vector<U8> ComposeMapFile(MapFileHeader header, std::span<const U8> aGrid,
                                std::span<const TileType> aTileTypes, std::span<const U8> aStream)

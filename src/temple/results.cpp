@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int TOPIC_PieceMissed = 1002;
-constexpr int TOPIC_GaveUp = 1003;
-constexpr int TOPIC_PieceWon = 1004;
-
 // How many finds of a group a dwarf draws for, and what one is worth.
 struct Wage {
     int nShare;

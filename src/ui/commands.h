@@ -151,6 +151,8 @@ enum Command : S32 {
     CMD_STONES_CLOSE = 30132,
 };
 
+constexpr int CONTROL_None = -1;
+
 // The ids of the two edit fields, which keep their keys to themselves.
 constexpr int CONTROL_NoteText = 195;
 constexpr int CONTROL_Console = 40003;

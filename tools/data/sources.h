@@ -1,7 +1,7 @@
 // The text files under assets/, the files that the builder writes, and how it reports a fault.
 #pragma once
 
-#include "storage/bytes.h"
+#include "platform/bytes.h"
 
 #include <filesystem>
 #include <functional>

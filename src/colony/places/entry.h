@@ -40,3 +40,6 @@ private:
     void SendSurplusAway();
     void Receive(cDwarf* pDwarf);
 };
+
+// Whose temple bJrModeRequest asks for.
+inline cEntryPlace* pEnteredTemple = nullptr;

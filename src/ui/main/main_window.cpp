@@ -15,6 +15,7 @@
 #include "ui/framework/bitmaps.h"
 #include "ui/main/palette.h"
 #include "ui/panel/info_window.h"
+#include "ui/popups/blueprint_window.h"
 #include "ui/popups/blueprints.h"
 #include "ui/popups/talk_window.h"
 #include "ui/view/camera.h"
@@ -130,6 +131,7 @@ void cMainWindow::OnClose()
     }
     ActivateSound(false);
     if (MessageBoxA(hWnd, "Spiel beenden?", "DELVMOOR", MB_ICONQUESTION | MB_YESNO) == IDYES) {
+        CloseHaltingWindows();
         pViewWindow = nullptr;
         bCloseGame = true;
     } else {

@@ -32,12 +32,6 @@ void SetCrashSite(int x, int y)
     }
 }
 
-void PostPickBlauPause(U32 nSeed)
-{
-    if (pMainWindow)
-        PostMessageA(pMainWindow->hWnd, MSG_PICK_BLAUPAUSE, nSeed);
-}
-
 void cMainWindow::AnnounceObject(cInfo* pInfo)
 {
     Unannounced.insert(pInfo);

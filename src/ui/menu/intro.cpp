@@ -1,9 +1,9 @@
 #include "ui/menu/intro.h"
 
 #include "core/text.h"
-#include "core/trace.h"
 #include "platform/mci.h"
 #include "storage/data_disc.h"
+#include "ui/framework/clips.h"
 
 namespace {
 
@@ -12,12 +12,8 @@ constexpr int INTRO_CLIPS = 13;
 bool OpenIntroClip(HWND hWindow, int nClip)
 {
     for (const std::string& sFolder : {std::string(), szDiscDir, szDiscDir + "DEUTSCH\\"}) {
-        // The quotes keep a folder with blanks in one piece.
-        const std::string sCommand =
-            Format("open \"%savi\\intro_%02d.avi\" alias intro_%02d parent %u style child", sFolder.c_str(),
-                   nClip, nClip, hWindow.nValue);
-        DebugTrace("%s\r\n", sCommand.c_str());
-        if (mciSendStringA(sCommand) == 0)
+        if (OpenClip(sFolder + Format("avi\\intro_%02d.avi", nClip), Format("alias intro_%02d", nClip),
+                     hWindow))
             return true;
     }
     return false;

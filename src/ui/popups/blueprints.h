@@ -1,15 +1,16 @@
-// Blueprints, found in temples, unlock the palettes' build commands.
+// Blueprints: the scrolls of the temples, each of which unlocks a house. During a visit the found ones are
+// kept here, and only a party that comes home brings them to the palettes.
 #pragma once
+
+#include "temple/hooks.h" // PostPickBlauPause
 
 #include "platform/types.h"
 
-// As a temple visit begins, and as it ends.
+// When a visit begins, and when it has ended well.
 void CollectBlauPausen();
 void ApplyBlauPausen();
 
-// From any thread.
-void PostShowBlauPause(int nSort);
-
-// The main window's answers to MSG_PICK_BLAUPAUSE and MSG_SHOW_BLAUPAUSE.
+// For MSG_PICK_BLAUPAUSE. The same seed gives the same draws; more temple pieces give more of them.
 void PickBlauPause(U32 nSeed);
-bool ShowBlauPause(int nSort);
+
+void PostShowBlauPause(int nSort);
