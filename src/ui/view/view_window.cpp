@@ -13,7 +13,7 @@
 #include "ui/framework/bitmaps.h"
 #include "ui/framework/frame_window.h"
 #include "ui/main/main_window.h"
-#include "ui/popups/talker_window.h"
+#include "ui/popups/talk_queue.h"
 #include "ui/view/camera.h"
 #include "ui/view/map_window.h"
 #include "world/info.h"
