@@ -71,11 +71,16 @@ struct ActionEntry {
     U8 nParameter = 0; // a MoveParameter; for waits and emotions their length, 0 for the usual one
 
     bool operator==(const ActionEntry&) const = default;
-    int Direction() const { return nParameter & 7; }
+    int Direction() const { return HasLength() ? 0 : nParameter & 7; }
     int Repeats() const { return nParameter >> 3; }
     void SetRepeats(int nRepeats) { nParameter = MoveParameter(Direction(), nRepeats); }
     bool IsMove() const { return nAction == ACTION_Walk || nAction == ACTION_Climb; }
+    bool IsEmotion() const { return nAction == ACTION_Emotion || nAction == ACTION_Emotion2; }
+    bool HasLength() const { return nAction == ACTION_Wait || IsEmotion(); }
 };
+
+// A walk or a climb of one cell.
+ActionEntry MoveEntry(int nDirection);
 
 // Saved as it lies in memory. An entry that is all zero ends the queue.
 class cActionFifo {

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "colony/creatures/actions.h"
+#include "world/grid.h"
 #include "world/info.h"
 #include "world/material.h"
+#include "world/route.h"
 
 class cHousePlace;
 class cWorkPlace;
+struct SpriteSet;
+enum WorkerReport : U8;
 
 enum Profession : U8 { PROFESSION_None, PROFESSION_Digger, PROFESSION_Farmer, PROFESSION_Any = 255 };
 constexpr int PROFESSION_NumOfSorts = 3;
@@ -125,15 +129,116 @@ public:
     bool IsCountedInside() const; // in pInside->nInside: it has passed the door, and not left yet
     bool IsInDoor() const;        // it holds pInside->bDoorBusy
 
-    // The dwarf may be deleted when this returns.
-    void Tick();
-
     // Into pCurView.
     void Draw();
     void Invalidate() const;
     int GetAnimDir(Action nOfAction, int nOfDirection) const;
 
 private:
+    enum Progress { STEP_Running, STEP_Done, STEP_Deleted };
+
+    friend void dwarfTickAll();
+    void Tick(); // the dwarf may be deleted when this returns
+
+    // dwarf.cpp
+    bool IsAtHome() const;
+    bool HasTravelCommand() const;
+    bool IsLeavingHouse() const { return nFacing == DIR_Down; }
+    void Report(WorkerReport nCode);
+    void ReportWorkStep(int nValue);
+    void MaybeTire(int nEventCode);
+    void DropLoadIfOnFloor();
+    void QueueEmotion(int nNewEmotion);
+    void GoHome();
+    void Deliver();
+    U8 PassHere() const;
+
+    // dwarf_blocks.cpp
+    bool IsSound() const;
+
+    // dwarf_actions.cpp: one tick of the running action. The bool ones say whether it is done.
+    Progress StepAction();
+    void StopAction();
+    bool StepWait();
+    bool StepWalk();
+    void StepOutAndBack();
+    bool StepClimb();
+    bool StepFall();
+    bool StepTurn();
+    Progress StepUse();
+    Progress StepTeleport();
+    void AppearAtTarget();
+    int ClimbStep() const;
+
+    // dwarf_work.cpp
+    bool HasCommanderOrStops(int nCheckLine);
+    bool StepDig();
+    bool TryToDig();
+    void EnterDugCell();
+    bool StepWork();
+    bool StepHouse();
+    void PassDoorInwards();
+    int StepStay();
+    void LeaveHouse();
+
+    // dwarf_emotions.cpp
+    static int EmotionLength(int nOfEmotion);
+    bool StepEmotion();
+    bool StepEmotion2();
+    void Recover(int nUpToMood, int nStrength);
+    void Shuffle();
+    void Nap();
+    void Land();
+    void DoEmotionWork();
+    void CryOut() const;
+
+    // dwarf_decisions.cpp: what comes after an action.
+    void Decide();
+    void ReactToGround();
+    void Fall();
+    void Flee();
+    void FleeFromRagingMonsters();
+    void DropInterruptedEntry();
+    int WalkingSpeed() const;
+    bool FollowCommand();
+    void Arrive();
+    void FollowRoute(Route route);
+    void CheckWayAhead();
+    void RideLiftOrStop();
+    void ShyAway(bool bFromHole);
+    void UpdateFacings();
+    bool TurnsFirst();
+    void TakeNextAction();
+    int LengthOf(ActionEntry entry);
+
+    // dwarf_free_time.cpp
+    void SpendFreeTime();
+    void EscapeFromClosedCell();
+    void Wander(U8 nWays);
+    void QueueWalk(U8 nWays);
+    void QueueClimb(int nClimbDirection);
+    void Idle();
+    void LookForHome();
+    void Stroll();
+    void Eat();
+
+    // dwarf_traffic.cpp
+    bool GivesWayOnLadder();
+    U8 CheckLadderTraffic();
+    std::optional<int> KeepDistanceTo(const cDwarf& other, bool bFresh);
+    std::optional<int> TimeToLetPass(const cDwarf& other) const;
+    void StepAside(int nTicks);
+
+    // dwarf_draw.cpp
+    const SpriteSet* CurrentSprites() const;
+    POINT MoveOffset() const;
+    POINT CentreOfMove() const;
+    POINT SpriteCorner() const;
+    int CurrentFrame(int nFrames) const;
+    void DrawMarker(POINT pt);
+
+    // dwarf_sounds.cpp
+    void PlayFrameSound() const;
 };
 
 extern cDwarf* pJrSelectedDwarf; // the one that the player steers in a temple

@@ -5,6 +5,7 @@
 #include "world/info.h"
 
 #include <array>
+#include <optional>
 
 class cDwarf;
 
@@ -65,6 +66,24 @@ public:
     void Invalidate() const;
 
 private:
+    // Rolled once a tick: every view must show the monster at the one place that is erased afterwards.
+    std::optional<POINT> ptJitter;
+
+    // The bool ones say whether the state is complete.
+    bool RunState();
+    bool CountDown();
+    bool Fly();
+    void EndRage();
+    void Eat();
+    void Split();
+
+    void ChooseNextState();
+    void Reroll();
+    bool PrepareState(); // false: another state must be drawn
+    bool PrepareFlight();
+    bool PrepareRage();
+
+    int CurrentFrame(int nFrames) const;
 };
 
 void monTickAll();

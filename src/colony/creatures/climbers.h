@@ -1,0 +1,21 @@
+// The climbing dwarfs by column, so that one who wants a ladder need not look at the whole colony.
+// The index holds only while dwarfTickAll runs.
+#pragma once
+
+#include <span>
+
+class cDwarf;
+
+struct Climber {
+    int nListPosition;
+    const cDwarf* pDwarf;
+};
+
+void IndexClimbers();
+void PassTurnToNextDwarf();
+
+// The dwarf whose turn it is has begun a climb.
+void AddClimber(const cDwarf* pDwarf);
+
+// In list order. Among them are some of other columns, and some who have finished.
+std::span<const Climber> ClimbersAround(int x);
