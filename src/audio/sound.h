@@ -14,6 +14,11 @@ enum SoundCategory : U32 {
 };
 extern U32 SoundCategoryMask;
 
+inline void SwitchSounds(U32 nCategories, bool bOn)
+{
+    SoundCategoryMask = bOn ? SoundCategoryMask | nCategories : SoundCategoryMask & ~nCategories;
+}
+
 constexpr int SOUND_Click = 10009;
 
 // Numbers below 10000 go through SoundTable; larger ones are samples of Library4. The result says

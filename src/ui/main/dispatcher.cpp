@@ -64,11 +64,6 @@ bool OnViewCommand(cView* pView, int nCommand)
     }
 }
 
-void SwitchSounds(U32 nCategories, bool bOn)
-{
-    SoundCategoryMask = bOn ? SoundCategoryMask | nCategories : SoundCategoryMask & ~nCategories;
-}
-
 bool OnToggleCommand(HWND hMain, int nCommand)
 {
     const bool bOn = nCommand > CMD_TOGGLE_VOICES;

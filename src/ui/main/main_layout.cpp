@@ -1,4 +1,6 @@
 // What the main window holds, and where. A window lies beneath those that were made before it.
+#include "audio/music.h"
+#include "audio/sound.h"
 #include "storage/blocks.h"
 #include "temple/driver.h"
 #include "ui/commands.h"
@@ -36,9 +38,10 @@ cFingerItems Locked(int nCommand)
     return cFingerItems(nCommand, false);
 }
 
-cFingerItems Toggle(int nCommand)
+// Sound and music stay as they were switched in the game before.
+cFingerItems Toggle(int nCommand, bool bOn)
 {
-    return cFingerItems(nCommand, true, true);
+    return cFingerItems(nCommand, bOn, true);
 }
 
 cFingerItems Group(int nCommand, std::vector<cFingerItems> aItems)
@@ -71,8 +74,10 @@ std::vector<std::vector<cFingerItems>> BuildMenuTree()
          Group(CMD_GROUP_PLANTATIONS,
                {Item(CMD_PLANT_GRAIN), Item(CMD_PLANT_BERRIES), Item(CMD_PLANT_MUSHROOMS),
                 Item(CMD_PLANT_TREES), Item(CMD_PLANT_BAMBOO)})},
-        {Group(CMD_GROUP_FILE, {Item(CMD_QUIT), Item(CMD_LOAD), Item(CMD_SAVE), Toggle(CMD_TOGGLE_SOUNDS),
-                                Toggle(CMD_TOGGLE_VOICES), Toggle(CMD_TOGGLE_MUSIC), Item(CMD_SHOW_STONES)})},
+        {Group(CMD_GROUP_FILE, {Item(CMD_QUIT), Item(CMD_LOAD), Item(CMD_SAVE),
+                                Toggle(CMD_TOGGLE_SOUNDS, SoundCategoryMask & SOUND_CAT_Work),
+                                Toggle(CMD_TOGGLE_VOICES, SoundCategoryMask & SOUND_CAT_Voices),
+                                Toggle(CMD_TOGGLE_MUSIC, bMusicOn), Item(CMD_SHOW_STONES)})},
     };
 }
 

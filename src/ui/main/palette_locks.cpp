@@ -1,4 +1,5 @@
 // Which commands the player has. The palettes' items are the only record of that.
+#include "audio/sound.h"
 #include "storage/blocks.h"
 #include "ui/commands.h"
 #include "ui/main/palette.h"
@@ -46,6 +47,8 @@ void SerializeToggle(bool bSave, cFingerItems& item)
     S32 nLocked = item.bLocked;
     ioField(bSave, item.nId, nLocked);
     item.bLocked = nLocked != 0;
+    if (!bSave && item.nId == CMD_TOGGLE_VOICES)
+        SwitchSounds(SOUND_CAT_Voices, !item.bLocked);
 }
 
 } // namespace
