@@ -31,7 +31,8 @@ void DeleteDC(HDC hdc);
 PAINTSTRUCT BeginPaint(HWND hWnd);
 void EndPaint(const PAINTSTRUCT& paint);
 
-// Each returns the object that it replaces. A bitmap may be selected into several contexts.
+// Each returns the object that it replaces. A bitmap may be selected into several contexts; the null
+// bitmap leaves a context without one.
 HBITMAP SelectObject(HDC hdc, HBITMAP hBitmap);
 HBRUSH SelectObject(HDC hdc, HBRUSH hBrush);
 HPEN SelectObject(HDC hdc, HPEN hPen);

@@ -1,5 +1,6 @@
 // Windows: their classes, tree, places, painting, focus and pointer. Any thread may call any of this.
 // A window has no frame of its own, so its rectangle is its client area. Siblings and children always clip.
+// The foremost top-level without an owner fills the host's window; owned ones float over it and get no input.
 #pragma once
 
 #include "platform/messages.h"
@@ -18,7 +19,7 @@ enum : U32 {
     WS_MAXIMIZE = 0x01000000,
     WS_CAPTION = 0x00C00000,
     WS_BORDER = 0x00800000,
-    WS_SYSMENU = 0x00080000, // a top-level with it fills the host's window; others float over that one
+    WS_SYSMENU = 0x00080000,
     WS_THICKFRAME = 0x00040000,
     WS_MINIMIZEBOX = 0x00020000,
     WS_MAXIMIZEBOX = 0x00010000, // the player may resize the host's window
@@ -31,6 +32,7 @@ enum : U32 {
     ES_AUTOHSCROLL = 0x80,
     ES_WANTRETURN = 0x1000,
     BS_PUSHBUTTON = 0x00,
+    BS_DEFPUSHBUTTON = 0x01,
     BS_OWNERDRAW = 0x0B,
 };
 
@@ -87,10 +89,10 @@ enum : U32 {
     SWP_NOSIZE = 0x01,
     SWP_NOMOVE = 0x02,
     SWP_NOZORDER = 0x04, // without it the window comes to the top
-    SWP_NOREDRAW = 0x08, // the window is not invalidated; what it uncovers always is
+    SWP_NOREDRAW = 0x08, // this and the next two change nothing: what moves is always repainted
     SWP_NOACTIVATE = 0x10,
-    SWP_SHOWWINDOW = 0x40,
     SWP_NOCOPYBITS = 0x100,
+    SWP_SHOWWINDOW = 0x40,
 };
 
 // rc is in the parent's coordinates.

@@ -33,7 +33,7 @@ struct GameThread {
 
 struct Scheduler {
     // These belong to whoever has the turn.
-    std::map<U32, std::shared_ptr<GameThread>> living;
+    std::map<U32, std::shared_ptr<GameThread>> living; // null until it is launched
     std::vector<GameThread*> aLine; // longest wait first
     U32 nLastId = 0;
     bool bVirtual = false;
@@ -199,7 +199,9 @@ void YieldTurn()
 
 U32 NewThreadId()
 {
-    return ++TheScheduler().nLastId;
+    Scheduler& scheduler = TheScheduler();
+    scheduler.living[++scheduler.nLastId] = nullptr;
+    return scheduler.nLastId;
 }
 
 void LaunchThread(U32 nId, std::string sName, std::function<void()> body)

@@ -30,7 +30,7 @@ U32 NewThreadId();
 void LaunchThread(U32 nId, std::string sName, std::function<void()> body);
 // Makes a thread for the layer's own use, such as a player that sleeps between frames, and returns its id.
 U32 LaunchServiceThread(std::string sName, std::function<void()> body);
-// True from its launch to its end.
+// True from NewThreadId to its end.
 bool IsThreadAlive(U32 nId);
 void StopThread(U32 nId);
 

@@ -59,7 +59,7 @@ struct cMutex : cWaitable {
 
 struct cThread : cWaitable {
     using cWaitable::cWaitable;
-    bool IsOpenTo(U32) const override { return !suspendedBody && !IsThreadAlive(nId); }
+    bool IsOpenTo(U32) const override { return !IsThreadAlive(nId); }
 
     const U32 nId = NewThreadId();
     std::function<void()> suspendedBody;
