@@ -7,6 +7,7 @@
 
 // An event is counted under the sum of its code and its sub-code.
 enum EventCode : U8 {
+    EVENT_Birth = 0,
     EVENT_Mishap = 1, // falls and monsters, and every event without a counter of its own
     EVENT_Toil = 2,   // digging, mining, delivering
     EVENT_Work = 3,

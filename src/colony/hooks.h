@@ -19,3 +19,6 @@ constexpr int TOPIC_PieceMissed = 1002;
 constexpr int TOPIC_GaveUp = 1003;
 constexpr int TOPIC_PieceWon = 1004;
 void AddTalkRequest(int nTopic, cInfo* pObject);
+
+// ui/framework: every window lets go of the object.
+void AllInfoDelete(cInfo* pInfo);

@@ -3,6 +3,11 @@
 
 #include "platform/types.h"
 
+constexpr S32 DIFFICULTY_Easiest = 10; // the four that the start menu offers
+constexpr S32 DIFFICULTY_Easy = 30;
+constexpr S32 DIFFICULTY_Hard = 60;
+constexpr S32 DIFFICULTY_Hardest = 90;
+
 inline S32 nDifficulty = 30; // per cent: 10, 30, 60 or 90, but the console can set anything
 inline bool bJrMode = false; // a temple level is being played
 

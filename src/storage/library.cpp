@@ -5,6 +5,7 @@
 #include "storage/data_disc.h"
 #include "storage/library_index.h"
 #include "storage/map_file.h"
+#include "platform/bytes.h"
 
 #include <functional>
 
@@ -78,6 +79,16 @@ const SpriteSet* FindSprite(U32 nId)
 std::span<const U8> FindBitmap(U32 nId)
 {
     return Library(LIBRARY_Bitmaps).Bitmap(nId);
+}
+
+const U8* GetGfxPixels(int nId, SIZE* pSize)
+{
+    const std::span<const U8> aFile = FindBitmap(nId);
+    if (nId == 0 || nId == BITMAP_ShadeTable || aFile.empty())
+        return nullptr;
+    if (pSize)
+        *pSize = *ReadRecord<SIZE>(aFile, BMP_SIZE_AT);
+    return &aFile[*ReadRecord<U32>(aFile, BMP_PIXEL_OFFSET_AT)];
 }
 
 U32 FindBitmapOffset(U32 nId)

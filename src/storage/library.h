@@ -31,6 +31,9 @@ std::span<const U8> FindBitmap(U32 nId); // headers, colour table and pixels are
 U32 FindBitmapOffset(U32 nId);
 std::span<const U8> FindSound(U32 nId);
 
+// A picture's rows as they lie in the library, the bottom one first. Null, and no size, when it is missing.
+const U8* GetGfxPixels(int nId, SIZE* pSize = nullptr);
+
 // A tile-type table names its images by offsets into Library1, or by one of these.
 constexpr S32 TILE_IMAGE_Empty = 0;
 constexpr S32 TILE_IMAGE_Solid = -1;

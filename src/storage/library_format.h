@@ -36,6 +36,9 @@ struct SpriteSetRecord {
 constexpr U16 SPRITE_RelativeOffsets = 0x8000;
 
 // An item of Library3 is a whole 8-bit BMP file, but for the shade table, which is raw bytes.
+constexpr std::size_t BMP_PIXEL_OFFSET_AT = 10;
+constexpr std::size_t BMP_INFO_AT = 14;
+constexpr std::size_t BMP_SIZE_AT = 18;
 constexpr U32 BITMAP_ShadeTable = 10004;
 constexpr std::size_t SHADE_TABLE_BYTES = 256 * 256;
 

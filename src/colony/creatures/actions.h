@@ -47,7 +47,7 @@ enum Emotion : U8 {
     EMOTION_Landing,
     EMOTION_Stretch,
     EMOTION_Daydream,
-    EMOTION_Newborn,
+    EMOTION_Dynamite,
     EMOTION_Farm1 = 22, // the three kinds of work on a plantation
     EMOTION_Farm2,
     EMOTION_Farm3,

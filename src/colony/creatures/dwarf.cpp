@@ -171,6 +171,23 @@ void cDwarf::ChangeMood(int nDelta, int nEventCode, int nEventSub)
     CountEvent(nChange, nEventCode, nEventSub);
 }
 
+void cDwarf::Enter(cWorkPlace* pPlace, U8 nKindOfStay)
+{
+    PushAction(ACTION_House);
+    nStayKind = nKindOfStay;
+    pInside = pPlace;
+    pInside->bDoorBusy = true;
+}
+
+void cDwarf::TurnBackAtDoor()
+{
+    pInside->bDoorBusy = false;
+    pInside = nullptr;
+    ActionFifo.Clear();
+    if (nAction == ACTION_House)
+        StopAction();
+}
+
 bool cDwarf::IsOutOfSight() const
 {
     return nAction == ACTION_None || (nAction == ACTION_House && (nTimer < 0 || nTimer >= DOOR_TICKS)) ||

@@ -128,6 +128,12 @@ public:
     bool IsOutOfSight() const;
     bool IsCountedInside() const; // in pInside->nInside: it has passed the door, and not left yet
     bool IsInDoor() const;        // it holds pInside->bDoorBusy
+    bool IsLeavingHouse() const { return nFacing == DIR_Down; }
+    bool IsVisiting() const { return nCommand == COMMAND_GoHome || nCommand == COMMAND_AtHome; }
+
+    // Takes the free door of the place on its cell, or lets go of it again before it is through.
+    void Enter(cWorkPlace* pPlace, U8 nKindOfStay);
+    void TurnBackAtDoor();
 
     // Into pCurView.
     void Draw();
@@ -143,7 +149,6 @@ private:
     // dwarf.cpp
     bool IsAtHome() const;
     bool HasTravelCommand() const;
-    bool IsLeavingHouse() const { return nFacing == DIR_Down; }
     void Report(WorkerReport nCode);
     void ReportWorkStep(int nValue);
     void MaybeTire(int nEventCode);

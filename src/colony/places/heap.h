@@ -5,6 +5,7 @@
 #include "world/material.h"
 
 constexpr U32 HEAP_AllFree = 0xFFFFFFFF;
+constexpr U32 HEAP_StoreBit = 0x80000000; // no material: withheld, it makes a heap a site store
 
 class cHaufenPlace : public cWorkPlace {
 public:
@@ -42,6 +43,14 @@ public:
 private:
     std::optional<POINT> GetFlagShift() const override;
 
+    void Haul();
+    U32 GetWish() const;
+    void Spoil();
+    void Vanish();
+    void DrawPile() const;
+    void DrawSiteStore() const;
+
+    static cHaufenPlace* FindOrMake(int x, int y);
     static bool TakeLoad(cDwarf* pDwarf);
     static bool EnterStore(cDwarf* pDwarf);
 };

@@ -62,6 +62,7 @@ extern PerHouseSort<std::vector<S32>> pHouseSortFrameSounds; // by frame
 // In cells. It is the size of the sort's picture.
 SIZE GetHouseSize(int nSort);
 
+cMaterial GetHouseCost(int nSort);
 void LayOutHouseStore(int nSort, cMaterialStore& store);
 
 // The developer's frame-sound editor: the console leaves a request, and a house's tick replies.

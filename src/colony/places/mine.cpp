@@ -270,10 +270,7 @@ void cMiningPlace::Receive(cDwarf* pDwarf)
 
 void cMiningPlace::LetIn(cDwarf* pMiner)
 {
-    pMiner->PushAction(ACTION_House);
-    pMiner->pInside = this;
-    pMiner->nStayKind = STAY_Mine;
-    bDoorBusy = true;
+    pMiner->Enter(this, STAY_Mine);
     nProps = std::max(nProps - PROPS_PER_VISIT, 0);
 }
 

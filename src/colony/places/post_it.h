@@ -3,6 +3,8 @@
 
 #include "colony/places/workplace.h"
 
+constexpr S32 ALARM_RunOut = 1; // where an alarm stops
+
 // x2 is the anchor column. xWork counts the extra cells to its left and yWork is the style; the box and
 // nDirY follow those two when the note is next drawn.
 class cPostIt : public cWorkPlace {
@@ -10,7 +12,7 @@ public:
     bool bBelow = false; // it hangs under its place
     cWorkPlace* pAttached = nullptr;
     bool bRedraw = true;
-    S32 nAlarm = 0; // ticks; 0 for none, 1 once it has run out
+    S32 nAlarm = 0; // ticks; 0 for none
     U32 nHotKey = 0;
     std::string sText;
 
@@ -32,6 +34,9 @@ public:
 
     static void DrawAll(int nLayer);
     void DrawNote(int nLayer);
+
+private:
+    void FollowWidthAndStyle();
 };
 
 // The note whose alarm ran out, for the information panel. Both are cleared if that note is deleted.
@@ -46,3 +51,4 @@ void DetachPostIts(const cInfo* pInfo);
 bool InitPostItTiles();
 void ExitPostItTiles();
 const U8* RenderPostItTile(const cPostIt* pNote, int nTile);
+void ForgetPostItTiles(const cPostIt* pNote);

@@ -1,4 +1,4 @@
-// Steps that the works underground take alike: answering orders, and picking up again after a load.
+// Steps that workplaces take alike: answering orders, and picking up again after a load.
 #pragma once
 
 #include "colony/places/workplace.h"

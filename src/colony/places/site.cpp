@@ -55,6 +55,12 @@ void CellBox::ClearPass(U8 nBits) const
         MapPass(x, y) &= ~nBits;
 }
 
+void CellBox::ResetPass(U8 nBits) const
+{
+    for (const auto [x, y] : *this)
+        MapPass(x, y) = nBits;
+}
+
 CellBox BoxOf(const cWorkPlace& place)
 {
     return {place.x1, place.y1, place.x2, place.y2};

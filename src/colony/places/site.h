@@ -53,6 +53,7 @@ struct CellBox {
     bool HasAnyPass(U8 nBits) const;
     void SetPass(U8 nBits) const;
     void ClearPass(U8 nBits) const;
+    void ResetPass(U8 nBits) const; // to exactly these
 };
 
 CellBox BoxOf(const cWorkPlace& place);

@@ -48,6 +48,16 @@ bool IsCellUpdated(int x, int y)
     return pCurView->IsTileUpdated(TileColumn(x), TileRow(y));
 }
 
+bool IsCellDirty(int x, int y)
+{
+    return pCurView->IsTileDirty(TileColumn(x), TileRow(y));
+}
+
+bool IsCellChanged(int x, int y)
+{
+    return pCurView->IsTileChanged(TileColumn(x), TileRow(y));
+}
+
 void EraseCells(const CellBox& box)
 {
     pCurView->InvalidateTiles(TileColumn(box.x1), TileRow(box.y1), TileColumn(box.x2), TileRow(box.y2), true);

@@ -13,6 +13,8 @@ constexpr int PLACE_LAYER_Front = -1;
 void DrawInCell(int x, int y, const U8* pImage, bool bBehind, bool bNoReport = false);
 void RedrawCellWith(int x, int y, const U8* pImage, bool bBehind, int nFlags);
 bool IsCellUpdated(int x, int y);
+bool IsCellDirty(int x, int y);
+bool IsCellChanged(int x, int y); // either of the two
 
 // The terrain of the cells is drawn anew.
 void EraseCells(const CellBox& box);

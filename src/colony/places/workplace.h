@@ -186,6 +186,14 @@ protected:
     // Removed becomes Delete, and Delete deletes the place. After true the tick must return at once.
     bool TickRemoval();
 
+    void DeleteSelf();
+    static void MarkCellsDirty(int xLeft, int yTop, int xRight, int yBottom);
+
     // For a one-cell place that is drawn off the grid: by how many pixels its marking frame moves along.
     virtual std::optional<POINT> GetFlagShift() const { return std::nullopt; }
+
+private:
+    void Link();
+    void CheckLoaded(WorkPlaceType nExpectedType);
+    void Untie(cDwarf* pDwarf);
 };

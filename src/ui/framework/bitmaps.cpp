@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr std::size_t BMP_PIXEL_OFFSET_AT = 10;
-constexpr std::size_t BMP_INFO_AT = 14;
-
 struct CachedBitmap {
     HBITMAP hBitmap;
     bool bReload; // it can be made again from the library
@@ -108,16 +105,6 @@ void FreeAllBitmaps()
     for (const auto& [nId, cached] : BitmapCache)
         DeleteObject(cached.hBitmap);
     BitmapCache.clear();
-}
-
-const U8* GetGfxPixels(int nId, SIZE* pSize)
-{
-    const std::optional<Picture> picture = FindPicture(nId);
-    if (!picture)
-        return nullptr;
-    if (pSize)
-        *pSize = {picture->info.bmiHeader.biWidth, picture->info.bmiHeader.biHeight};
-    return picture->aPixels.data();
 }
 
 void DrawBitmap(HDC hdc, int x, int y, HBITMAP hBitmap)

@@ -23,8 +23,6 @@ HBITMAP ReplaceCachedBitmap(int nId, HBITMAP hBitmap, bool bReload);
 void ReloadAllBitmaps();
 void FreeAllBitmaps();
 
-// The picture's palette indices inside the library: bottom row first, rows padded to four bytes.
-const U8* GetGfxPixels(int nId, SIZE* pSize = nullptr);
 
 // All blits ignore a null bitmap.
 void DrawBitmap(HDC hdc, int x, int y, HBITMAP hBitmap);
