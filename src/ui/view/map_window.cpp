@@ -6,6 +6,7 @@
 #include "platform/wing.h"
 #include "scene/mini_map.h"
 #include "storage/blocks.h"
+#include "storage/library.h"
 #include "ui/commands.h"
 #include "ui/controls/bitmap_window.h"
 #include "ui/framework/bitmaps.h"
