@@ -11,8 +11,9 @@ const std::map<std::string, ItemKind> kinds = {
     {"tile", ITEM_Tile}, {"sprite", ITEM_Sprite}, {"picture", ITEM_Picture}};
 
 const std::map<std::string, ItemForm> forms = {
-    {"fit", FORM_Fit},       {"outline", FORM_Outline}, {"mirror", FORM_Mirror}, {"pressed", FORM_Pressed},
-    {"dither", FORM_Dither}, {"menu", FORM_Menu},       {"masked", FORM_Masked}, {"cursor", FORM_Cursor},
+    {"fit", FORM_Fit},         {"outline", FORM_Outline}, {"mirror", FORM_Mirror},
+    {"pressed", FORM_Pressed}, {"dither", FORM_Dither},   {"menu", FORM_Menu},
+    {"masked", FORM_Masked},   {"cursor", FORM_Cursor},   {"pure", FORM_Pure},
 };
 
 SIZE ParseSize(const std::string& sSize, int nUnit)

@@ -16,6 +16,7 @@ enum ItemForm : U32 {
     FORM_Menu = 0x20,   // in the start menu's palette
     FORM_Masked = 0x40, // with its mask to the right
     FORM_Cursor = 0x80, // refused, allowed and mask side by side
+    FORM_Pure = 0x100,  // black and white become the indices 0 and 255
 };
 
 struct Item {

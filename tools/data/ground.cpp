@@ -16,7 +16,7 @@ constexpr int aSeams[] = {SEAM_BottomLeft, SEAM_BottomRight, SEAM_BottomLeft | S
 
 // A row of terrain/ground.table, which explains the columns.
 struct Recipe {
-    std::string sRamp, sOddRamp;
+    std::string sName, sRamp, sOddRamp;
     int nAcross, nDown;
     float fStep, fRelief, fRound, fJoint, fOddShare;
     int nSeed;
@@ -99,6 +99,8 @@ Texture MakeTexture(const Recipe& recipe)
         const bool bOdd = stone.fChance < recipe.fOddShare && fInJoint < 0.5f;
         nIndex = GamePalette().Step(bOdd ? recipe.sOddRamp : recipe.sRamp, fStep);
     });
+    const Drawing details = ExpandDrawing("terrain/details.svg", {{"ground", recipe.sName}});
+    Paste(texture.image, 0, 0, GamePalette().Map(Render(details, {SIDE, SIDE})));
     return texture;
 }
 
@@ -107,8 +109,8 @@ std::vector<Recipe> ReadRecipes()
     std::vector<Recipe> aRecipes;
     ReadTable("terrain/ground.table", [&](const Words& aRow) {
         const auto number = [&](int nColumn) { return std::stof(aRow.at(nColumn)); };
-        aRecipes.push_back({aRow.at(1), aRow.at(2), int(number(3)), int(number(4)), number(5), number(6),
-                            number(7), number(8), number(9), 10 * int(aRecipes.size())});
+        aRecipes.push_back({aRow[0], aRow.at(1), aRow.at(2), int(number(3)), int(number(4)), number(5),
+                            number(6), number(7), number(8), number(9), 10 * int(aRecipes.size())});
     });
     if (aRecipes.size() != 2 * (GROUND_LAYERS + 1))
         Fail("terrain/ground.table needs rock and interior for each layer and the border");

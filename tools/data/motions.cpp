@@ -66,6 +66,9 @@ void ApplyMotion(const std::string& sMotion, int nFrame, Variables& variables)
     const auto motion = motions.find(sMotion);
     if (motion == motions.end())
         Fail("unknown motion " + sMotion);
-    for (const Track& track : motion->second)
-        variables[track.sVariable] = ValueAt(track, nFrame, variables);
+    for (const Track& track : motion->second) {
+        const std::string sValue = ValueAt(track, nFrame, variables);
+        if (nFrame >= track.keys.begin()->first || AsNumber(sValue))
+            variables[track.sVariable] = sValue;
+    }
 }

@@ -3,5 +3,6 @@
 
 #include "data/expression.h"
 
-// Sets the motion's variables for this frame. Numbers glide from key to key; words hold until the next.
+// Sets the motion's variables for this frame. Numbers glide from key to key; a word holds from its
+// key to the next.
 void ApplyMotion(const std::string& sMotion, int nFrame, Variables& variables);

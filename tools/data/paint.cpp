@@ -67,6 +67,17 @@ Canvas Reddened(Canvas canvas)
     return canvas;
 }
 
+void KeepBlackAndWhite(Image& image, const Canvas& canvas)
+{
+    image.ForEach([&](int x, int y, U8& nIndex) {
+        const Colour c = canvas.At(x, y);
+        if (nIndex != INDEX_Clear && (c.r | c.g | c.b) == 0)
+            nIndex = INDEX_Clear;
+        else if (nIndex != INDEX_Clear && (c.r & c.g & c.b) == 255)
+            nIndex = INDEX_White;
+    });
+}
+
 Image MaskOf(Image image)
 {
     for (U8& nIndex : image.aPixels)
@@ -132,7 +143,9 @@ Image PaintFrame(const Item& item, int nFrame)
         canvas = Pressed(canvas);
     if (item.nForms & FORM_Cursor)
         return CursorOf(canvas, item.Palette());
-    const Image image = item.Palette().Map(canvas, item.nForms & FORM_Dither);
+    Image image = item.Palette().Map(canvas, item.nForms & FORM_Dither);
+    if (item.nForms & FORM_Pure)
+        KeepBlackAndWhite(image, canvas);
     return item.nForms & FORM_Masked ? SideBySide({image, MaskOf(image)}) : image;
 }
 

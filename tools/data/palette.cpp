@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace {
 
@@ -34,6 +35,15 @@ Colour Rounded(double r, double g, double b)
 std::array<float, 3> LookOf(Colour c)
 {
     return {0.3f * c.r + 0.55f * c.g + 0.15f * c.b, 0.7f * (c.r - c.g), 0.55f * (0.5f * (c.r + c.g) - c.b)};
+}
+
+U8 NearestOf(const auto& aIndices, Colour colour, const auto& aLooks)
+{
+    const auto aLook = LookOf(colour);
+    return U8(std::ranges::min(aIndices, {}, [&](int n) {
+        const float a = aLook[0] - aLooks[n][0], b = aLook[1] - aLooks[n][1], c = aLook[2] - aLooks[n][2];
+        return a * a + b * b + c * c;
+    }));
 }
 
 } // namespace
@@ -108,17 +118,17 @@ U8 cPalette::Nearest(Colour colour) const
     U8 nBest = known.load(std::memory_order_relaxed);
     if (nBest)
         return nBest;
-    const auto aLook = LookOf(colour);
-    float fBest = INFINITY;
-    for (int n = FIRST_PAINT; n < END_OF_PAINT; ++n) {
-        const float a = aLook[0] - aLooks[n][0], b = aLook[1] - aLooks[n][1], c = aLook[2] - aLooks[n][2];
-        if (const float fDistance = a * a + b * b + c * c; fDistance < fBest) {
-            fBest = fDistance;
-            nBest = U8(n);
-        }
-    }
+    nBest = NearestOf(std::views::iota(FIRST_PAINT, END_OF_PAINT), colour, aLooks);
     known.store(nBest, std::memory_order_relaxed);
     return nBest;
+}
+
+U8 cPalette::NearestInRampOf(U8 nIndex, Colour colour) const
+{
+    for (const auto& [sRamp, aIndices] : ramps)
+        if (std::ranges::count(aIndices, nIndex) > 0 && LookOf(colour)[0] >= aLooks[aIndices[0]][0])
+            return NearestOf(aIndices, colour, aLooks);
+    return Nearest(colour);
 }
 
 Image cPalette::Map(const Canvas& canvas, bool bDither) const
@@ -169,7 +179,9 @@ Bytes MakeShadeTable()
             const Colour lit =
                 Rounded(palette[n].r * share(1), palette[n].g * share(2), palette[n].b * share(3));
             const bool bBlack = lit.r + lit.g + lit.b < 12;
-            aTable[nLevel * 256 + n] = nLevel == FULL_LIGHT ? n : bBlack ? INDEX_Clear : palette.Nearest(lit);
+            aTable[nLevel * 256 + n] = nLevel == FULL_LIGHT ? n
+                                       : bBlack             ? INDEX_Clear
+                                                            : palette.NearestInRampOf(U8(n), lit);
         }
     }
     return aTable;

@@ -20,6 +20,8 @@ public:
 
     // Never one of the twenty system colours, so never clear or white.
     U8 Nearest(Colour colour) const;
+    // Leaves the ramp only below its dark end: a surface that fades across ramps looks blotchy.
+    U8 NearestInRampOf(U8 nIndex, Colour colour) const;
 
     // What is less than half opaque becomes clear.
     Image Map(const Canvas& canvas, bool bDither = false) const;

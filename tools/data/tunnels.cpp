@@ -16,16 +16,17 @@ constexpr int DIG_STRIDE = 4; // pixels a frame
 
 constexpr float SIZE_F = TILE_SIZE;
 constexpr float WALL = 4; // of rock within the cell, on a closed side
-constexpr float ROUNDING = 20;
+constexpr float ROOF_ROUNDING = 30;
+constexpr float FLOOR_ROUNDING = 15;
 constexpr float FAR = 100;
 
 // Pixels from the rock's face: above 0 in the open.
 using Clearance = std::function<float(float x, float y)>;
 
-float SoftMin(float a, float b)
+float SoftMin(float a, float b, float fRounding)
 {
-    const float fOverlap = std::fmax(ROUNDING - std::abs(a - b), 0.f) / ROUNDING;
-    return std::fmin(a, b) - fOverlap * fOverlap * ROUNDING / 4;
+    const float fOverlap = std::fmax(fRounding - std::abs(a - b), 0.f) / fRounding;
+    return std::fmin(a, b) - fOverlap * fOverlap * fRounding / 4;
 }
 
 // Each variant has its own bumps, which give way to common ones at the cell's edges.
@@ -42,7 +43,7 @@ float Bumps(float fAlong, int nSide, int nVariant)
 // Sides count right, up, left, down. Floors stay nearly level, for feet and houses.
 float SideClearance(int nSide, int nVariant, float x, float y)
 {
-    constexpr float aRoughness[] = {3.2f, 3.6f, 3.2f, 0.9f};
+    constexpr float aRoughness[] = {4, 4.2f, 4, 0.9f};
     const float aFromEdge[] = {SIZE_F - x, y, x, SIZE_F - y};
     const float fBump = aRoughness[nSide] * Bumps(nSide % 2 ? x : y, nSide, nVariant);
     return aFromEdge[nSide] - WALL - std::fmax(fBump, -2.f);
@@ -56,19 +57,18 @@ bool CornerFits(int nOpenCode, int nCorner)
 
 float CellClearance(int nOpenCode, int nVariant, float x, float y)
 {
-    float aByAxis[] = {FAR, FAR};
-    float fCorners = FAR;
+    const auto side = [&](int n) { return nOpenCode & 1 << n ? FAR : SideClearance(n, nVariant, x, y); };
+    const float fWalls = std::fmin(side(0), side(2));
+    float fClear = SoftMin(SoftMin(fWalls, side(1), ROOF_ROUNDING), side(3), FLOOR_ROUNDING);
     for (int n = 0; n < 4; ++n) {
-        if (!(nOpenCode & 1 << n))
-            aByAxis[n % 2] = std::fmin(aByAxis[n % 2], SideClearance(n, nVariant, x, y));
+        const float dx = n == 0 || n == 3 ? SIZE_F - x : x, dy = n < 2 ? y : SIZE_F - y;
         if (CornerFits(nOpenCode, n) && !(nOpenCode & 16 << n))
-            fCorners = std::fmin(
-                fCorners, std::hypot(n == 0 || n == 3 ? SIZE_F - x : x, n < 2 ? y : SIZE_F - y) - WALL);
+            fClear = std::fmin(fClear, std::hypot(dx, dy) - WALL);
     }
-    return std::fmin(SoftMin(aByAxis[0], aByAxis[1]), fCorners);
+    return fClear;
 }
 
-// Floors get a trodden, lit rim; walls and ceilings a dark one.
+// Floors get a trodden, lit rim; walls and ceilings a dull one with a shadow inside.
 Image MaskOf(const Clearance& clearance, int nVariant)
 {
     const cPalette& palette = GamePalette();
@@ -78,14 +78,16 @@ Image MaskOf(const Clearance& clearance, int nVariant)
         const float fClear = clearance(x, y);
         const bool bFloor = clearance(x, y - 0.5f) - clearance(x, y + 0.5f) > 0.6f;
         const float fGrit = Scatter(nColumn / 2, nRow, nVariant);
-        if (fClear > (bFloor ? 0 : 0.6f))
+        if (fClear > (bFloor ? 0 : 1.2f))
             nIndex = INDEX_Clear;
         else if (bFloor && fClear > -1)
-            nIndex = palette.Step("sand", 5 + 1.6f * fGrit);
-        else if (bFloor && fClear > -1.6f - fGrit)
-            nIndex = palette.Step("sand", 3 + 1.2f * fGrit);
-        else if (!bFloor && fClear > -1.2f)
-            nIndex = palette.Step("earth", fClear > -0.3f ? 0.9f : 0.4f);
+            nIndex = palette.Step("sand", 4.4f + 1.8f * fGrit);
+        else if (bFloor && fClear > -1.8f - 1.6f * fGrit)
+            nIndex = palette.Step("sand", 4.6f + fClear + 0.8f * fGrit);
+        else if (!bFloor && fClear > -0.4f)
+            nIndex = palette.Step("earth", 0.4f);
+        else if (!bFloor && fClear > -1.5f)
+            nIndex = palette.Step("sand", 1.6f + 2 * fGrit);
         else
             nIndex = INDEX_White;
     });
@@ -100,7 +102,8 @@ Image DigMask(int nSide, int nVariant, float fReach, float fFrom)
     Image mask = MaskOf(
         [&](float x, float y) {
             const float fBump = 2 * Bumps(nSide % 2 ? x : y, int(fReach), nVariant);
-            return SoftMin(CellClearance(nThrough, nVariant, x, y), fReach - along(x, y) - std::abs(fBump));
+            return SoftMin(CellClearance(nThrough, nVariant, x, y), fReach - along(x, y) - std::abs(fBump),
+                           FLOOR_ROUNDING);
         },
         nVariant);
     mask.ForEach([&](int x, int y, U8& nIndex) {
