@@ -11,6 +11,7 @@
 #include "ui/controls/bitmap_window.h"
 #include "ui/framework/bitmaps.h"
 #include "ui/framework/frame_window.h"
+#include "ui/main/main_window.h"
 #include "ui/view/view_window.h"
 
 namespace {
@@ -53,11 +54,6 @@ RECT ButtonRect(int x)
 RECT CloseButtonRect(const RECT& rcClient)
 {
     return ButtonRect(rcClient.right - 18);
-}
-
-cView* MainView()
-{
-    return pViewWindow ? pViewWindow->pView.get() : nullptr;
 }
 
 } // namespace

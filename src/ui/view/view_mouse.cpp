@@ -5,7 +5,6 @@
 #include "core/modes.h"
 #include "ui/commands.h"
 #include "ui/main/main_window.h"
-#include "ui/panel/info_window.h"
 #include "ui/view/map_window.h"
 #include "world/info.h"
 
@@ -40,7 +39,7 @@ cInfo* cViewWindow::ObjectUnderCursor() const
 {
     if (!pView || !bPickObjects)
         return nullptr;
-    return pView->ObjectAt(ptMouse.x, ptMouse.y, pInfoWindow ? pInfoWindow->pObject : nullptr);
+    return pView->ObjectAt(ptMouse.x, ptMouse.y, ObjectInPanel());
 }
 
 bool cViewWindow::UpdateCursorCell()
