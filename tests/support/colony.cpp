@@ -11,7 +11,6 @@
 #include "world/route.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -38,12 +37,7 @@ std::span<const U8> BodyOf(const std::vector<U8>& aFile)
 void cColonyTest::SetUp()
 {
     nDifficulty = 30;
-    if (std::filesystem::exists(DELVMOOR_DATA_DIR "/Library2.DM")) {
-        ASSERT_TRUE(OpenLibraries());
-    }
-    dwarfLoadSprites();
-    monLoadSprites();
-    cWorkPlace::LoadGraphics();
+    ASSERT_TRUE(OpenLibraries());
 }
 
 void cColonyTest::TearDown()

@@ -1,0 +1,96 @@
+#include "colony/creatures/monster.h"
+#include "colony/events.h"
+#include "colony/places/dig.h"
+#include "colony/places/heap.h"
+#include "colony/places/site.h"
+#include "game/save_blocks.h"
+#include "platform/threads.h"
+#include "support/colony.h"
+
+namespace {
+
+using cCreatureBlocksTest = cColonyTest;
+
+TEST_F(cCreatureBlocksTest, ALoadedColonyGoesOnAsTheSavedOneWould)
+{
+    Build({"##########", "#PDH.M..F#", "###H###.##", "#M.H..P..#"});
+    Drop({5, 3}, MATERIAL_Grain, 60);
+    Tick(333);
+    const std::vector<U8> aSaved = ComposeSavedGame();
+
+    const auto PlayOn = [&] {
+        SeedThreadRandom(7);
+        Tick(500);
+        std::vector<std::pair<POINT, int>> aStates;
+        for (const cDwarf* pDwarf : cDwarf::All())
+            aStates.emplace_back(pDwarf->GetPos(), pDwarf->nMood);
+        for (const cMonster* pMonster : cMonster::All())
+            aStates.emplace_back(pMonster->GetPos(), pMonster->nEnergy);
+        return aStates;
+    };
+    const auto aExpected = PlayOn();
+    Load(aSaved);
+    EXPECT_EQ(PlayOn(), aExpected);
+}
+
+TEST_F(cCreatureBlocksTest, FieldsThatShareATagKeepTheirOwnValueWhenOneIsZero)
+{
+    Build({"####", "#PP#"});
+    Dwarf(0)->nMood = 0;
+    Dwarf(0)->nMoodBoosts = 3;
+    CountEvent(-5, EVENT_Leisure, EVENT_SUB_IceCream);
+    CountEvent(2, 40);
+    CountEvent(9, EVENT_Mishap, 40);
+    SaveAndReload();
+
+    EXPECT_EQ(Dwarf(0)->nMood, 0);
+    EXPECT_EQ(Dwarf(1)->nMoodBoosts, 0);
+    EXPECT_EQ(EventCounters[1].nCount, -5);
+    EXPECT_EQ(EventCounters[2].nCount, 0);
+    EXPECT_EQ(EventCounters.back().nCount, 2) << "events without a counter go to the last";
+    EXPECT_EQ(nEventCountMax, 5);
+}
+
+TEST_F(cCreatureBlocksTest, ACreatureWithAnImpossibleValueIsDropped)
+{
+    void (*const aSpoilers[])(cDwarf&, cMonster&) = {
+        [](cDwarf& dwarf, cMonster&) { dwarf.y = MAP_HEIGHT; },
+        [](cDwarf& dwarf, cMonster&) { dwarf.nProfession = 3; },
+        [](cDwarf& dwarf, cMonster&) { dwarf.nMood = -1; },
+        [](cDwarf& dwarf, cMonster&) { dwarf.nDirection = 5; },
+        [](cDwarf& dwarf, cMonster&) { dwarf.PushAction(ACTION_Walk, 7); },
+        [](cDwarf& dwarf, cMonster&) { dwarf.matLoad[MATERIAL_Water] = -1; },
+        [](cDwarf&, cMonster& monster) { monster.nSpeed = 0; },
+        [](cDwarf&, cMonster& monster) { monster.nEnergy = 101; },
+        [](cDwarf&, cMonster& monster) { monster.nKind = 1; },
+        [](cDwarf&, cMonster& monster) { monster.x = 64; },
+    };
+    for (const auto& Spoil : aSpoilers) {
+        Build({"####", "#PM#"});
+        Spoil(*Dwarf(), *Find<cMonster>());
+        Load(ComposeSavedGame());
+        EXPECT_EQ(Count<cInfo>(), 1) << "case " << &Spoil - aSpoilers;
+        CheckInvariants();
+    }
+}
+
+TEST_F(cCreatureBlocksTest, ADwarfWhosePlaceIsLostOrOfTheWrongKindIsFreeAgain)
+{
+    Build({"######", "#D####", "######", "#Pa###"});
+    auto* pDig = new cDigPlace(WORKPLACE_DigHorz, 1, 1, 3);
+    ASSERT_TRUE(TickUntil([] { return Dwarf(0)->nAction == ACTION_Dig; }));
+    BoxOf(*pDig).ClearPass(PASS_Reserved);
+    pDig->y1 = pDig->y2 = MAP_HEIGHT;
+    Drop(At('a'), MATERIAL_Coal, 1);
+    Dwarf(1)->pInside = Find<cHaufenPlace>();
+    Dwarf(1)->nAction = ACTION_House;
+
+    Load(ComposeSavedGame());
+    Tick(100);
+    for (const cDwarf* pDwarf : cDwarf::All()) {
+        EXPECT_EQ(pDwarf->nCommand, COMMAND_None);
+        EXPECT_FALSE(pDwarf->IsOutOfSight());
+    }
+}
+
+} // namespace
