@@ -1,15 +1,12 @@
-#include "platform/controls/animation.h"
+// The animation control: a clip from the resources that plays round and round.
 
 #include "platform/controls/control.h"
 #include "platform/controls/look.h"
 #include "platform/dialogs.h"
+#include "platform/media/clip_player.h"
 #include "platform/resources.h"
 
 namespace {
-
-constexpr U32 TIMER_Frame = 1;
-
-AnimationReader pfnReadAnimation = nullptr;
 
 class cAnimationControl : public cControl {
 public:
@@ -18,18 +15,15 @@ public:
         if (nMessage == WM_PAINT) {
             const cPaintDC dc(hWnd);
             FillWith(dc, dc.rcPaint, COLOUR_StoneDark);
-            if (pAnimation)
-                pAnimation->Draw(dc);
-        } else if (nMessage == WM_TIMER && pAnimation) {
-            pAnimation->Advance();
-            Repaint();
+        } else if (nMessage == WM_DESTROY) {
+            player.reset();
         } else {
             return DefWindowProcA(hWnd, nMessage, wParam, lParam);
         }
         return 0;
     }
 
-    std::unique_ptr<cAnimation> pAnimation;
+    std::optional<cClipPlayer> player;
 };
 
 cAnimationControl* FindAnimationControl(HWND hControl)
@@ -40,11 +34,6 @@ cAnimationControl* FindAnimationControl(HWND hControl)
 
 } // namespace
 
-void SetAnimationReader(AnimationReader pfnReader)
-{
-    pfnReadAnimation = pfnReader;
-}
-
 std::shared_ptr<cControl> MakeAnimationControl()
 {
     return std::make_shared<cAnimationControl>();
@@ -53,15 +42,15 @@ std::shared_ptr<cControl> MakeAnimationControl()
 bool Animate_Open(HWND hControl, U16 nResource)
 {
     cAnimationControl* pControl = FindAnimationControl(hControl);
-    if (!pControl || !pfnReadAnimation)
+    auto clip = ReadAvi(FindResourceA(RT_ANIMATION, nResource));
+    if (!pControl || !clip)
         return false;
-    pControl->pAnimation = pfnReadAnimation(FindResourceA(RT_ANIMATION, nResource));
-    InvalidateRect(hControl, nullptr, false);
-    return pControl->pAnimation != nullptr;
+    pControl->player.emplace(std::move(*clip), hControl).bLoop = true;
+    return true;
 }
 
 void Animate_Play(HWND hControl)
 {
-    if (const cAnimationControl* pControl = FindAnimationControl(hControl); pControl && pControl->pAnimation)
-        SetTimer(hControl, TIMER_Frame, pControl->pAnimation->FrameMilliseconds());
+    if (cAnimationControl* pControl = FindAnimationControl(hControl); pControl && pControl->player)
+        pControl->player->Play(0, nullptr);
 }
