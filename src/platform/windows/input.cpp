@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr POINT NOWHERE = {-1, -1};
-
 struct InputEvent {
     MSG message; // without its window, and a mouse message without its point
     POINT ptHost;
@@ -29,12 +27,12 @@ struct Hover {
 struct Input {
     // As the host has reported it.
     std::deque<InputEvent> events;
-    POINT ptReported = NOWHERE;
+    POINT ptReported = POINTER_OUTSIDE;
     U32 nReportedButtons = 0;
     HWND hReceiver; // the top-level for which the events are meant
 
     // As the program has been told.
-    POINT ptHost = NOWHERE;
+    POINT ptHost = POINTER_OUTSIDE;
     U32 nButtons = 0;
     Hover hover;
     bool bHoverInDoubt = false;

@@ -7,6 +7,7 @@
 #include <optional>
 
 // Points are in the host's window.
+constexpr POINT POINTER_OUTSIDE = {-1, -1};
 void PutMouseMove(POINT ptHost);
 void PutMouseButton(U32 nButton, bool bDown); // one MK_ flag
 void PutMouseWheel(int nSteps);
