@@ -1,13 +1,16 @@
 #include "ui/framework/clips.h"
 
 #include "core/text.h"
+#include "core/trace.h"
 #include "platform/mci.h"
 #include "storage/data_disc.h"
 
 bool OpenClip(const std::string& sPath, const std::string& sOptions, HWND hParent)
 {
-    return mciSendStringA(Format("open %s %s parent %u style child", mciQuote(sPath).c_str(),
-                                 sOptions.c_str(), hParent.nValue)) == MCIERR_None;
+    const std::string sCommand =
+        Format("open %s %s parent %u style child", mciQuote(sPath).c_str(), sOptions.c_str(), hParent.nValue);
+    DebugTrace("%s\r\n", sCommand.c_str());
+    return mciSendStringA(sCommand) == MCIERR_None;
 }
 
 bool OpenDataClip(const std::string& sName, const std::string& sOptions, HWND hParent)

@@ -200,9 +200,11 @@ void cFingerWindow::OnTimer(int nTimer)
         Open();
 }
 
-int cFingerWindow::GetToolHelp(int, int, RECT&)
+// Asked before the move has reached the window, so pHover is still the item of the move before.
+int cFingerWindow::GetToolHelp(int x, int y, RECT&)
 {
-    return pHover ? pHover->nId : 0;
+    const cFingerItems* pItem = ItemAt({x, y});
+    return pItem ? pItem->nId : 0;
 }
 
 void cFingerWindow::EnterJrMode()
