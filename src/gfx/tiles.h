@@ -6,6 +6,7 @@
 
 #include "gfx/occluder.h"
 #include "storage/library.h"
+#include "world/light.h"
 
 #include <array>
 
@@ -21,8 +22,6 @@ constexpr U8 OPEN_AllRound = 255;
 constexpr U32 SPRITE_Tunnels = 2000070;
 constexpr int TUNNEL_SHAPES = 48;
 constexpr int TUNNEL_VARIANTS = 3;
-
-constexpr int LIGHT_FULL = 128; // the shade level of a fully explored cell
 
 extern const U8* pShadeTable; // [level * 256 + colour]
 extern const SpriteSet* pTunnelAni;

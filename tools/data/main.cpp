@@ -4,13 +4,14 @@
 #include "data/previews.h"
 #include "data/render.h"
 #include "data/resources.h"
+#include "plans/level_file.h"
 
 #include <iostream>
 
 namespace {
 
 constexpr char USAGE[] = R"(usage: delvmoor-data tiles|sprites|pictures|sounds|resources FILE
-       delvmoor-data maps FOLDER                    needs Library1.DM there
+       delvmoor-data maps|temples FOLDER            needs Library1.DM there
        delvmoor-data sheet PNG ZOOM CHOICE...       ids, or part of a catalogue's path
        delvmoor-data scene PNG ZOOM LAYER [ID:FRAME@COLUMN,ROW]...
        delvmoor-data map-sheet PNG ZOOM
@@ -23,14 +24,19 @@ const std::map<std::string, Bytes (*)()> fileSteps = {{"tiles", MakeTileLibrary}
                                                       {"sounds", MakeSoundLibrary},
                                                       {"resources", MakeResourceFile}};
 
-void WriteMaps(const std::filesystem::path& folder)
+void WriteColonyMaps(const std::filesystem::path& folder, const cLibraryIndex& tiles)
+{
+    for (const ColonyPlan& plan : PlanColonies())
+        WriteBytes(folder / plan.sFile, MakeColonyMap(plan, tiles));
+}
+
+void WriteMaps(const std::filesystem::path& folder, auto write)
 {
     const Bytes aLibrary = ReadBytes(folder / "Library1.DM");
     const auto tiles = cLibraryIndex::Read(LIBRARY_Tiles, aLibrary);
     if (!tiles)
         Fail("Library1.DM is missing or damaged");
-    for (const ColonyPlan& plan : PlanColonies())
-        WriteBytes(folder / plan.sFile, MakeColonyMap(plan, *tiles));
+    write(folder, *tiles);
 }
 
 void WritePlainSvg(const std::filesystem::path& file, const std::string& sDrawing, const Words& aSettings)
@@ -58,7 +64,9 @@ bool Run(const Words& aArguments)
         WriteBytes(target, fileSteps.at(sCommand)());
         WriteDependencies(std::filesystem::path(DELVMOOR_DATA_WORK_DIR) / (sCommand + ".d"), target);
     } else if (is("maps", 2)) {
-        WriteMaps(target);
+        WriteMaps(target, WriteColonyMaps);
+    } else if (is("temples", 2)) {
+        WriteMaps(target, WriteLevelFiles);
     } else if (is("sheet", 4)) {
         WritePng(target, MakeSheet(from(3), ToInteger(aArguments[2])));
     } else if (is("scene", 4)) {
