@@ -4,9 +4,7 @@
 #include "gfx/screen.h"
 #include "gfx/tiles.h"
 #include "gfx/view.h"
-#include "platform/resources.h"
 #include "support/houses.h"
-#include "platform/test_control.h" //TMP
 
 namespace {
 
@@ -56,8 +54,6 @@ protected:
             return isDone();
         });
     }
-
-    void Dump(const std::string& s, const std::vector<U8>& a) { Screenshot o{{400,220},{}}; for (U8 n : a) o.aPixels.push_back(RGB(aGamePaletteRGB[n].nRed,aGamePaletteRGB[n].nGreen,aGamePaletteRGB[n].nBlue)); o.WritePng("/tmp/houses/"+s+".png"); } //TMP
 };
 
 TEST_F(cPlaceDrawTest, AHouseLeavesNothingOnTheScreenThatIsNoLongerThere)
@@ -65,6 +61,7 @@ TEST_F(cPlaceDrawTest, AHouseLeavesNothingOnTheScreenThatIsNoLongerThere)
     nDifficulty = DIFFICULTY_Easiest;
     cHousePlace* pHouse = Order(HOUSE_GearMachine, 10);
     pHouse->SetSelected(MARK_Shown);
+    ASSERT_TRUE(WorkUntil([&] { return pHouse->nFrame == 2 && pHouse->yWork == pHouse->y1; }));
     ASSERT_TRUE(WatchUntil([&] { return pHouse->IsComplete(); }));
     EXPECT_TRUE(AgreesWithFullRedraw());
 
@@ -91,7 +88,6 @@ TEST_F(cPlaceDrawTest, AMarkedHeapTakesItsFrameAlong)
 
 TEST_F(cPlaceDrawTest, ANoteFollowsItsTextWidthAndClock)
 {
-    ASSERT_TRUE(OpenResources()); //RES
     InitPalettes();
     CreateFonts();
     ASSERT_TRUE(InitPostItTiles());
@@ -111,7 +107,6 @@ TEST_F(cPlaceDrawTest, ANoteFollowsItsTextWidthAndClock)
         SCOPED_TRACE(&change - aChanges);
         change();
         const std::vector<U8> aNow = Frame();
-        Dump("n" + std::to_string(&change - aChanges), aNow); //TMP
         EXPECT_FALSE(aNow == std::exchange(aBefore, aNow));
         EXPECT_TRUE(AgreesWithFullRedraw());
     }
@@ -120,7 +115,5 @@ TEST_F(cPlaceDrawTest, ANoteFollowsItsTextWidthAndClock)
     ExitPostItTiles();
     DeleteFonts();
 }
-
-TEST_F(cPlaceDrawTest, Film) { ASSERT_TRUE(OpenResources()); InitPalettes(); nDifficulty=10; Drop({4,FLOOR},MATERIAL_Bamboo,99); Drop({4,FLOOR},MATERIAL_Boards,99); auto* p=Order(HOUSE_StartHouse,10); int n=0, nBad=0, nLast=-1,k=0; (void)WorkUntil([&]{ auto a=Frame(); int key=p->nStage*1000+p->yWork*100+(p->nStage==2?p->nFrame:p->xWork/3); if(key!=nLast&&(p->nStage==2||p->nProgress==3)){nLast=key; Dump("f"+std::to_string(100+n++),a);} if(++k%5==0){pView->ForceRedraw(); auto b=Frame(); if(b!=a){ if(nBad++<25) printf("tick %d stage %d st %d w %d,%d pr %d\n",k,p->nStage,p->nState,p->xWork,p->yWork,p->nProgress); }} return p->IsComplete();}); printf("bad %d of %d\n",nBad,k/5);} //TMP
 
 } // namespace
