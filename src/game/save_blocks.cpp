@@ -17,12 +17,13 @@
 #include "colony/places/plantation.h"
 #include "colony/places/post_it.h"
 #include "colony/places/sign.h"
+#include "colony/places/site.h"
 #include "colony/places/start.h"
 #include "core/application.h"
 #include "core/modes.h"
 #include "game/map_blocks.h"
-#include "platform/messages.h"
 #include "platform/bytes.h"
+#include "platform/messages.h"
 #include "storage/library.h"
 #include "storage/map_file.h"
 #include "temple/pieces.h"
@@ -205,5 +206,7 @@ void ReadSaveBlocks(bool bTemple)
     ioResolveRefs();
     for (cInfo* pInfo : cInfo::All())
         pInfo->AfterLoad();
+    if (!bTemple)
+        FreeUnownedCells();
     PostMessageA(hMainWnd, MSG_RESTORE_CAMERAS);
 }

@@ -137,9 +137,7 @@ BlockType cMiningPlace::Serialize(bool bSave)
 void cMiningPlace::AfterLoad()
 {
     cWorkPlace::AfterLoad();
-    if (bBuilt)
-        nWorkersCalled = std::min(nWorkersCalled, nCommanded);
-    else
+    if (!bBuilt)
         ForgetLostWorkers(*this);
 }
 
@@ -220,7 +218,7 @@ void cMiningPlace::WorkStep(cDwarf* pDwarf, int nValue)
 void cMiningPlace::WorkerEvent(cDwarf* pDwarf, WorkerReport nCode)
 {
     switch (nCode) {
-    case WORKER_GaveUp: LoseWorker(pDwarf); break;
+    case WORKER_GaveUp: LoseWorker(); break;
     case WORKER_Arrived: Receive(pDwarf); break;
     case WORKER_Done:
     case WORKER_DoneUnhappy:
@@ -236,13 +234,8 @@ void cMiningPlace::WorkerEvent(cDwarf* pDwarf, WorkerReport nCode)
     }
 }
 
-void cMiningPlace::LoseWorker(cDwarf* pDwarf)
+void cMiningPlace::LoseWorker()
 {
-    // A miner can be scared off between being let in and its first step through the door.
-    if (pDwarf->pInside == this) {
-        pDwarf->pInside = nullptr;
-        bDoorBusy = false;
-    }
     if (bBuilt)
         ForgetCalledWorker();
     else
@@ -257,7 +250,7 @@ void cMiningPlace::Receive(cDwarf* pDwarf)
 
     if (bClosing || nProps == 0) {
         Dismiss(pDwarf, 0);
-        LoseWorker(pDwarf);
+        LoseWorker();
     } else if (!bBuilt) {
         pDwarf->PushAction(ACTION_Work);
     } else if (bDoorBusy) {

@@ -8,7 +8,8 @@
 constexpr U8 ORE_None = 255;
 
 // A mine's sort is its ore kind * MINE_NumOfVariants + its variant.
-enum MineVariant : U8 { MINE_Plain, MINE_Rich, MINE_Closed, MINE_NumOfVariants };
+enum MineVariant : U8 { MINE_Plain, MINE_Rich, MINE_Closed };
+constexpr int MINE_NumOfVariants = 3;
 
 class cMiningPlace final : public cWorkPlace {
 public:
@@ -49,7 +50,7 @@ private:
     void CallBuilder();
     void CallMiner();
     bool CallPropsBringer();
-    void LoseWorker(cDwarf* pDwarf);
+    void LoseWorker();
     void Receive(cDwarf* pDwarf);
     void LetIn(cDwarf* pMiner);
     void EndVisit(cDwarf* pMiner, bool bWilling);

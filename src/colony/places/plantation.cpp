@@ -98,12 +98,6 @@ BlockType cGrowingPlace::Serialize(bool bSave)
     return BLOCK_GrowingPlace;
 }
 
-void cGrowingPlace::AfterLoad()
-{
-    cWorkPlace::AfterLoad();
-    ForgetLostWorkers(*this);
-}
-
 const Plant& cGrowingPlace::GetPlant() const
 {
     return aPlants[nPlantIndex];

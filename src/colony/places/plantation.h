@@ -31,7 +31,6 @@ public:
     static bool IsPossible(int nCrop, int x, int y, bool bReserve);
 
     BlockType Serialize(bool bSave) override;
-    void AfterLoad() override;
     int Command(int nCode) override;
     void Draw(int nLayer) override;
     void EveryTickProcess() override;

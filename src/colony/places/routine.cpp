@@ -2,7 +2,6 @@
 
 #include "colony/creatures/dwarf.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -46,7 +45,6 @@ void Dismiss(cDwarf* pDwarf, int nWaitTicks)
 
 void ForgetLostWorkers(cWorkPlace& place)
 {
-    place.nWorkersCalled = std::min(place.nWorkersCalled, place.nCommanded);
     if (place.nCommanded == 0 && NeedsWorker(place.nState))
         place.nState = WORKPLACE_STATE_Waiting;
 }

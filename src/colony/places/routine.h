@@ -26,8 +26,7 @@ bool IsReversalDue(cWorkPlace& place);
 // Frees a dwarf, who then stands for so many ticks; for a while of its own choice with 0.
 void Dismiss(cDwarf* pDwarf, int nWaitTicks);
 
-// After a load. A place that counts on a worker who was not loaded goes back to waiting, and one that
-// counts its called dwarfs waits for none that are missing.
+// After a load. A place that counts on a worker who was not loaded goes back to waiting.
 void ForgetLostWorkers(cWorkPlace& place);
 
 // The same for a place that poses its worker on the spot.

@@ -3,6 +3,8 @@
 #include "colony/places/workplace.h"
 #include "core/modes.h"
 
+#include <vector>
+
 namespace {
 
 constexpr U8 WALLS_Left = SIDE_Left | CORNER_UpLeft | CORNER_DownLeft;
@@ -122,4 +124,19 @@ void OpenPassage(int x, int y, Direction nSide)
     MapOpen(x, y) |= nBit;
     MapWall(x, y) &= ~nBit;
     MapPass(x, y) |= nBit;
+}
+
+void FreeUnownedCells()
+{
+    std::vector<std::pair<U8*, U8>> aOwnedMarks;
+    for (const cWorkPlace* pPlace : cWorkPlace::All()) {
+        const U8 nMarks = PASS_Taken | (pPlace->nType == WORKPLACE_Lift ? PASS_Lift : 0);
+        for (const auto [x, y] : BoxOf(*pPlace))
+            if (pPlace->HoldsCell(x, y))
+                aOwnedMarks.emplace_back(&MapPass(x, y), MapPass(x, y) & nMarks);
+    }
+    for (int x = 0; x < nMapWidth; ++x)
+        CellBox{x, 0, x, MAP_HEIGHT - 1}.ClearPass(PASS_Taken | PASS_Lift);
+    for (const auto& [pPass, nMarks] : aOwnedMarks)
+        *pPass |= nMarks;
 }

@@ -88,3 +88,6 @@ bool IsEmptyRoom(const CellBox& box);
 
 // Digs one side of a cell open and makes it passable.
 void OpenPassage(int x, int y, Direction nSide);
+
+// After a load: takes the marks of workplaces that the file has lost off the map.
+void FreeUnownedCells();
