@@ -133,6 +133,7 @@ TEST_F(Dialogs, SavingAsksAboutTheFileThatWillReallyBeOverwritten)
     Ask(GetSaveFileNameA, TempPath("gone"), "höhle"_l1);
     const HWND hDialog = OpenDialog();
     PressKey(VK_RETURN);
+    PressKey(VK_RETURN, true);
     KeepPicture("overwrite");
     ClickButton(IDNO);
     EXPECT_EQ(OpenDialog(), hDialog);

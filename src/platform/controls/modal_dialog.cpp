@@ -8,6 +8,12 @@ namespace {
 
 constexpr int BUTTON_GAP = 10;
 
+// The Return that has closed one dialog must not answer the next, which may ask before overwriting.
+bool IsHeldReturn(const MSG& key)
+{
+    return key.wParam == VK_RETURN && LOWORD(key.lParam) > 1;
+}
+
 } // namespace
 
 BoxAnswer cModalDialog::Run(const std::string& sCaption, SIZE size, std::vector<DialogButton> aOwnButtons)
@@ -26,7 +32,7 @@ BoxAnswer cModalDialog::Run(const std::string& sCaption, SIZE size, std::vector<
     CreateButtons();
 
     for (MSG message; GetWindowMessageUntil(&message, [this] { return nResult || !IsWindow(hWnd); });) {
-        if (message.message == WM_KEYDOWN && OnKey(message.wParam))
+        if (message.message == WM_KEYDOWN && (IsHeldReturn(message) || OnKey(message.wParam)))
             continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);

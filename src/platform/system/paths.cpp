@@ -3,7 +3,6 @@
 #include "platform/files.h"
 #include "platform/latin1.h"
 #include "platform/system/lasting.h"
-#include "platform/test_control.h"
 
 #include <algorithm>
 #include <charconv>
@@ -190,9 +189,9 @@ bool SetCurrentDirectoryA(const std::string& sFolder)
     return true;
 }
 
-void SetProgramFolder(const std::string& sHostFolder)
+void MoveProgramTo(const HostPath& folder)
 {
     Places& places = Lasting<Places>();
-    places.program = HostPath(sHostFolder) / PROGRAM_NAME;
+    places.program = folder / PROGRAM_NAME;
     places.current = places.program.parent_path();
 }

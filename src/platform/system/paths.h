@@ -32,6 +32,7 @@ std::vector<FolderEntry> ListFolder(const HostPath& folder);
 bool IsFolder(const HostPath& path);
 
 HostPath ProgramFile();
+void MoveProgramTo(const HostPath& folder); // and the current folder with it
 // The program's own folders in the user's home. They may not exist yet.
 HostPath UserConfigFolder();
 HostPath UserDataFolder();

@@ -1,30 +1,23 @@
 #include "platform/resources.h"
 
 #include "platform/files.h"
-#include "platform/system/lasting.h"
 #include "platform/system/paths.h"
+#include "platform/test_control.h"
 
 #include <limits>
 
 namespace {
 
-struct ResourceFile {
-    HostPath program; // beside which it was found
-    std::span<const U8> view;
-};
+std::span<const U8> resourceFile;
 
-// An earlier view stays mapped when a test moves the program, since its bytes may be in use.
 std::span<const U8> MappedResourceFile()
 {
-    ResourceFile& file = Lasting<ResourceFile>();
-    if (file.view.empty() || file.program != ProgramFile()) {
-        file.program = ProgramFile();
-        const HANDLE hFile =
-            CreateFileA(ToProgramPath(file.program.parent_path() / RESOURCE_FILE_NAME), OPEN_EXISTING);
-        file.view = MapViewOfFile(hFile, FILE_MAP_READ);
+    if (resourceFile.empty()) {
+        const HANDLE hFile = CreateFileA(ToProgramPath(ProgramFile().parent_path() / RESOURCE_FILE_NAME), OPEN_EXISTING);
+        resourceFile = MapViewOfFile(hFile, FILE_MAP_READ);
         CloseHandle(hFile);
     }
-    return file.view;
+    return resourceFile;
 }
 
 } // namespace
@@ -50,4 +43,10 @@ HACCEL LoadAcceleratorsA(U16 nId)
 HICON LoadIconA(U16 nId)
 {
     return FindResourceA(RT_ICON, nId).empty() ? nullptr : HICON(nId);
+}
+
+void SetProgramFolder(const std::string& sHostFolder)
+{
+    MoveProgramTo(sHostFolder);
+    resourceFile = {}; // the old view stays mapped, since its bytes may be in use
 }
