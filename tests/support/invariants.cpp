@@ -155,6 +155,12 @@ void cInspection::CheckKind(const cWorkPlace* pPlace)
 // The marks on each cell that some object answers for, as passage bits; rage is among them.
 constexpr U8 OWNED_Rage = 0x01;
 
+// The colony maps bar their two outermost rows and columns.
+bool IsMapBorder(int x, int y)
+{
+    return std::min({x, y, nMapWidth - 1 - x, MAP_HEIGHT - 1 - y}) < 2 && MapOpen(x, y) == 0;
+}
+
 std::vector<U8> MapOwnedMarks()
 {
     std::vector<U8> aOwned(nMapWidth * MAP_HEIGHT);
@@ -177,6 +183,8 @@ void cInspection::CheckCells()
     const std::vector<U8> aOwned = MapOwnedMarks();
     for (int x = 0; x < nMapWidth; ++x) {
         for (int y = 0; y < MAP_HEIGHT; ++y) {
+            if (IsMapBorder(x, y))
+                continue;
             U8 nMarks = MapPass(x, y) & (PASS_Reserved | PASS_Blocked | PASS_Lift);
             if (MapCell(x, y, MAP_PLANE_Flags) & MAPFLAG_Rage)
                 nMarks |= OWNED_Rage;

@@ -14,6 +14,11 @@ bool IsOpaque(const Canvas& canvas, int x, int y)
     return canvas.Has(x, y) && canvas.At(x, y).a >= 128;
 }
 
+std::array<POINT, 4> NeighboursOf(int x, int y)
+{
+    return {{{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}};
+}
+
 Canvas Moved(const Canvas& source, SIZE size, int dx, int dy)
 {
     Canvas canvas(size.cx, size.cy);
@@ -31,11 +36,27 @@ Canvas Outlined(const Canvas& source)
     canvas.ForEach([&](int x, int y, Colour& colour) {
         if (IsOpaque(source, x, y))
             return;
-        for (const POINT pt : {POINT{x - 1, y}, POINT{x + 1, y}, POINT{x, y - 1}, POINT{x, y + 1}})
+        for (const POINT pt : NeighboursOf(x, y))
             if (IsOpaque(source, pt.x, pt.y)) {
                 const Colour inner = source.At(pt.x, pt.y);
                 colour = {U8(INK.r + inner.r / 8), U8(INK.g + inner.g / 8), U8(INK.b + inner.b / 8), 255};
             }
+    });
+    return canvas;
+}
+
+// Gives back some of the crispness that a drawing loses in shrinking to an icon.
+Canvas Sharpened(const Canvas& source)
+{
+    Canvas canvas = source;
+    canvas.ForEach([&](int x, int y, Colour& colour) {
+        for (U8 Colour::*pChannel : {&Colour::r, &Colour::g, &Colour::b}) {
+            int nExcess = 0;
+            for (const POINT pt : NeighboursOf(x, y))
+                if (IsOpaque(source, pt.x, pt.y))
+                    nExcess += colour.*pChannel - source.At(pt.x, pt.y).*pChannel;
+            colour.*pChannel = U8(std::clamp(colour.*pChannel + nExcess / 9, 0, 255));
+        }
     });
     return canvas;
 }
@@ -129,7 +150,7 @@ Canvas RenderFrame(const Item& item, int nFrame)
         return Render(drawing, item.size);
     const int nMargin = item.nForms & FORM_Outline ? 1 : 0;
     const SIZE inner{item.size.cx - 2 * nMargin, item.size.cy - 2 * nMargin};
-    return Moved(Render(CropToInk(drawing), inner), item.size, nMargin, nMargin);
+    return Moved(Sharpened(Render(CropToInk(drawing), inner)), item.size, nMargin, nMargin);
 }
 
 Image PaintFrame(const Item& item, int nFrame)
