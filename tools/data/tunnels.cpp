@@ -29,7 +29,7 @@ float SoftMin(float a, float b, float fRounding)
     return std::fmin(a, b) - fOverlap * fOverlap * fRounding / 4;
 }
 
-// Each variant has its own bumps, which give way to common ones at the cell's edges.
+// Each variant has its own bumps, which die away at the cell's edges so that any two variants meet.
 float Bumps(float fAlong, int nSide, int nVariant)
 {
     const auto bumps = [&](int nSeed) {
