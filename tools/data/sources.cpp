@@ -81,7 +81,8 @@ void WriteDependencies(const std::filesystem::path& file, const std::filesystem:
             out << (c == ' ' ? "\\" : "") << c;
     };
     writePath(target);
-    out << ':';
+    out << ": ";
+    writePath(sourceFolder); // with an empty list, the step would run in every build
     for (const auto& [sName, sText] : sourcesRead) {
         out << " \\\n  ";
         writePath(sourceFolder / sName);
