@@ -8,8 +8,10 @@
 #include "core/modes.h"
 #include "core/pace.h"
 #include "support/game.h"
+#include "temple/driver.h"
 #include "ui/main/build_commands.h"
 #include "ui/main/main_window.h"
+#include "ui/main/palette.h"
 #include "ui/view/view_window.h"
 
 #include <gmock/gmock.h>
@@ -200,6 +202,33 @@ TEST_F(Dispatcher, TheColonyRestsHalfAnHourAfterTheLastClick)
     Click({630, 5});
     AdvanceClock(200);
     EXPECT_EQ(nIdleState, IDLE_None);
+}
+
+TEST_F(Dispatcher, TempleModeSwapsTheControlsAndTakesTheKeys)
+{
+    const POINT ptStart = Scroll();
+    EXPECT_FALSE(FindControl(CMD_EMERGENCY_EXIT));
+
+    // No tick passes meanwhile, so no level is needed.
+    bJrMode = true;
+    AllEnterJrMode();
+    SetProgressBar(GAUGE_Crystals, 50);
+    for (const U16 nKey : {VK_RIGHT, VK_F2, VK_F3})
+        PressKey(nKey);
+    EXPECT_FALSE(bSaveRequest || bReloadRequest);
+    EXPECT_FALSE(FindControl(CMD_PAGE_UP) || IsWindowVisible(PaletteOf(CMD_QUIT)->hWnd));
+
+    const auto GreenPixels = [](int nGauge) {
+        const Screenshot gauge = TakeScreenshot().Part(RectInHost(FindControl(nGauge)));
+        return std::ranges::count(gauge.aPixels, RGB(0, 255, 0));
+    };
+    EXPECT_EQ(GreenPixels(GAUGE_Crystals), 28 * 3);
+    EXPECT_EQ(GreenPixels(GAUGE_Gold), 0);
+
+    bJrMode = false;
+    AllLeaveJrMode();
+    EXPECT_TRUE(FindControl(CMD_PAGE_UP) && !FindControl(GAUGE_Crystals));
+    EXPECT_EQ(Scroll(), ptStart);
 }
 
 class WithoutLoading : public cGameTest {
