@@ -97,8 +97,6 @@ inline bool bMouseClicked; // set by the Window thread's loop, to keep the colon
 inline bool bHotKeyAssign; // the next letter or digit becomes the hot key of the note in the panel
 inline S32 nPlayMinutes;
 
-void SetCrashSite(int x, int y);
-
 // Null while the main view is being built, and once the player has confirmed the end of the game.
 cView* MainView();
 
