@@ -84,6 +84,12 @@ Outcome PlayVisit(const TemplePlan& plan, const Steps& aSteps, VisitSetup setup)
     return outcome;
 }
 
+// Each seed has a mood, and so a speed, of its own, lest a solution hang on one lucky tick.
+VisitSetup SetupFor(U32 nSeed, U32 nTakenMask)
+{
+    return {.nSeed = nSeed, .nTakenMask = nTakenMask, .nMood = 50 + int(nSeed - 1) * 23 % 51};
+}
+
 std::string MissingLabels(const TemplePlan& plan, U32 nMask)
 {
     const cVisit visit(plan);
@@ -96,7 +102,7 @@ std::string FaultOfSolution(const TemplePlan& plan, const Solution& solution, co
 {
     U32 nTaken = 0;
     for (std::size_t i = 0; i < solution.aVisits.size(); ++i) {
-        const Outcome outcome = PlayVisit(plan, solution.aVisits[i], {.nSeed = nSeed});
+        const Outcome outcome = PlayVisit(plan, solution.aVisits[i], SetupFor(nSeed, 0));
         if (!outcome.sFault.empty())
             return Format("visit %d: ", int(i) + 1) + outcome.sFault;
         nTaken |= outcome.nTaken;
@@ -107,7 +113,7 @@ std::string FaultOfSolution(const TemplePlan& plan, const Solution& solution, co
         return "no visit collects" + MissingLabels(plan, treasures.nShown & ~nTaken);
 
     if (ChangesOnRevisit(plan.nLevel))
-        if (const Outcome outcome = PlayVisit(plan, solution.aRevisit, {nSeed, TAKEN_All});
+        if (const Outcome outcome = PlayVisit(plan, solution.aRevisit, SetupFor(nSeed, TAKEN_All));
             !outcome.sFault.empty())
             return "revisit: " + outcome.sFault;
     return "";

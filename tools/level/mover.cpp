@@ -84,7 +84,7 @@ bool cMover::IsTimeless() const
     return !bCounterRuns && IsLevelAtRest() && !IsRideDue();
 }
 
-std::vector<Move> cMover::ListMoves(bool bMayLeave)
+std::vector<Move> cMover::ListMoves(bool bMayLeave, const std::vector<Condition>& aConditions)
 {
     for (const cJrObject* pObject : cJrObject::All())
         coverage.abChanged[CellOf(pObject)] |= pObject->ever_changed;
@@ -101,6 +101,9 @@ std::vector<Move> cMover::ListMoves(bool bMayLeave)
             coverage.abReached[pt] = true;
         AddUses(nDwarf, ways, bMayLeave, aMoves);
         AddWalks(nDwarf, ways, aMoves);
+        for (const Condition& condition : aConditions)
+            if (!condition.nState && !zones.IsSpecial(condition.ptCell) && ways.Reaches(condition.ptCell))
+                aMoves.push_back(MoveTo(nDwarf, STEP_Go, condition.ptCell, ways));
     }
 
     if (!IsLevelAtRest())

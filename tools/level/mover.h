@@ -40,7 +40,8 @@ public:
     Facts CurrentFacts() const { return FactsOfLevel(zones, bCounterRuns); }
     int TicksRun() const { return nTicksRun; }
 
-    std::vector<Move> ListMoves(bool bMayLeave);
+    // The cells on which the conditions want a dwarf are among the goals of the walks.
+    std::vector<Move> ListMoves(bool bMayLeave, const std::vector<Condition>& aConditions);
     bool Perform(const Step& step);
 
     // Make returns when the dwarf stands still again, as a hurried step does. Settle waits for the level

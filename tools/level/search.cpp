@@ -114,7 +114,7 @@ private:
         ++nExpanded;
         mover.Restore(pNode->position);
         const Facts facts = mover.CurrentFacts();
-        for (const Move& move : mover.ListMoves(MayLeave())) {
+        for (const Move& move : mover.ListMoves(MayLeave(), goal.aConditions)) {
             mover.Restore(pNode->position);
             const int nCostBase = pNode->nCost - mover.TicksRun();
             if (!mover.Make(move))

@@ -18,10 +18,11 @@ namespace {
 constexpr POINT ptEntrance = {1, 1};
 constexpr int END_TICKS = 30;
 
-cDwarf* AddPartyMember(cEntryPlace* pTemple)
+cDwarf* AddPartyMember(cEntryPlace* pTemple, int nMood)
 {
     cDwarf* pDwarf = new cDwarf(PROFESSION_None, ptEntrance.x, ptEntrance.y);
     pDwarf->SetCommand(pTemple, COMMAND_Work);
+    pDwarf->nMood = S8(nMood);
     pDwarf->pInside = pTemple;
     pDwarf->nAction = ACTION_House;
     pDwarf->nStayKind = STAY_Rest;
@@ -43,7 +44,7 @@ cVisit::cVisit(const TemplePlan& plan, VisitSetup setup)
     pTemple->nLevel = plan.nLevel;
     pTemple->nTakenMask = setup.nTakenMask;
     for (int i = 0; i < plan.nParty; ++i)
-        apParty.push_back(AddPartyMember(pTemple));
+        apParty.push_back(AddPartyMember(pTemple, setup.nMood));
 
     bJrMode = true;
     bLeaveJrMode = false;

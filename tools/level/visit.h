@@ -12,7 +12,8 @@ constexpr U32 TAKEN_All = 0xFFFFFFFF;
 
 struct VisitSetup {
     U32 nSeed = 1;
-    U32 nTakenMask = 0;                    // by earlier visits
+    U32 nTakenMask = 0; // by earlier visits
+    int nMood = 50;
     const cLibraryIndex* pTiles = nullptr; // for a level that is to be drawn
 };
 
