@@ -67,10 +67,12 @@ void cHostLink::StartThreads()
             DeliverReports();
     });
     LaunchServiceThread("Display thread", [this] {
-        while (WaitUntil(HasScreenChanged, NEVER, "a change on the screen")) {
+        for (Instant nNextFrame = 0; WaitUntil(HasScreenChanged, NEVER, "a change on the screen");) {
+            if (const Instant nNow = Now(); nNow < nNextFrame)
+                Sleep(static_cast<U32>(nNextFrame - nNow));
+            nNextFrame = DeadlineIn(SHORTEST_FRAME);
             PublishScreen();
             wakeHost();
-            Sleep(SHORTEST_FRAME);
         }
     });
 }

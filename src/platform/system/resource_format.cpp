@@ -1,8 +1,8 @@
 #include "platform/resource_format.h"
 
+#include "platform/bytes.h"
+
 #include <algorithm>
-#include <cstring>
-#include <iterator>
 
 namespace {
 
@@ -25,12 +25,14 @@ struct Writer {
     template <class... Fields>
     void Put(const Fields&... fields)
     {
-        (PutBytes(&fields, sizeof fields), ...);
+        (AppendBytes(aBytes, BytesOf(fields)), ...);
     }
 
-    void PutBytes(const void* pData, std::size_t nSize)
+    template <class Fields>
+    void PutAll(const Fields& aFields)
     {
-        std::copy_n(static_cast<const U8*>(pData), nSize, std::back_inserter(aBytes));
+        for (const auto& field : aFields)
+            Put(field);
     }
 
     void PutText(const std::string& sText)
@@ -50,9 +52,7 @@ struct Reader {
     template <class Field>
     Field Get()
     {
-        Field field = {};
-        if (nAt + sizeof field <= data.size())
-            std::memcpy(&field, &data[nAt], sizeof field);
+        const Field field = ReadRecord<Field>(data, nAt).value_or(Field{});
         nAt += sizeof field;
         return field;
     }
@@ -129,7 +129,7 @@ std::vector<U8> EncodeResourceFile(std::vector<Resource> aResources)
         nOffset += Aligned(resource.aData.size());
     }
     for (const Resource& resource : aResources) {
-        writer.PutBytes(resource.aData.data(), resource.aData.size());
+        AppendBytes(writer.aBytes, resource.aData);
         writer.Align();
     }
     return writer.aBytes;
@@ -142,7 +142,7 @@ std::span<const U8> FindInResourceFile(std::span<const U8> file, U16 nType, U16 
         return {};
     for (U32 nLeft = reader.Get<U32>(); nLeft > 0 && !reader.Overran(); --nLeft) {
         const auto entry = reader.Get<DirectoryEntry>();
-        if (entry.nType == nType && entry.nId == nId && U64{entry.nOffset} + entry.nSize <= file.size())
+        if (entry.nType == nType && entry.nId == nId && Fits(file, entry.nOffset, entry.nSize))
             return file.subspan(entry.nOffset, entry.nSize);
     }
     return {};
@@ -151,7 +151,7 @@ std::span<const U8> FindInResourceFile(std::span<const U8> file, U16 nType, U16 
 std::vector<U8> EncodeAccelerators(std::span<const ACCEL> aAccelerators)
 {
     Writer writer;
-    writer.PutBytes(aAccelerators.data(), aAccelerators.size_bytes());
+    writer.PutAll(aAccelerators);
     return writer.aBytes;
 }
 
@@ -168,7 +168,7 @@ std::vector<U8> EncodeIcon(const Icon& icon)
 {
     Writer writer;
     writer.Put(icon.nWidth, icon.nHeight);
-    writer.PutBytes(icon.aPixels.data(), icon.aPixels.size() * sizeof(U32));
+    writer.PutAll(icon.aPixels);
     return writer.aBytes;
 }
 
@@ -178,7 +178,7 @@ std::optional<Icon> DecodeIcon(std::span<const U8> data)
     Icon icon;
     reader.Read(icon.nWidth, icon.nHeight);
     const std::size_t nPixels = std::size_t{icon.nWidth} * icon.nHeight;
-    if (nPixels == 0 || reader.nAt + nPixels * sizeof(U32) > data.size())
+    if (nPixels == 0 || !Fits(data, reader.nAt, nPixels * sizeof(U32)))
         return {};
     icon.aPixels.resize(nPixels);
     for (U32& nPixel : icon.aPixels)

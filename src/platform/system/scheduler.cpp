@@ -135,9 +135,13 @@ void PassTurn()
         PassTime();
 
     Scheduler& scheduler = TheScheduler();
-    const std::lock_guard lock(scheduler.mutex);
-    scheduler.pRunning = pNext;
-    pNext->turnCame.notify_one();
+    // Woken under the lock, it would only wake to wait for that; woken after, it may be gone already.
+    const std::shared_ptr<GameThread> pKept = scheduler.living.at(pNext->nId);
+    {
+        const std::lock_guard lock(scheduler.mutex);
+        scheduler.pRunning = pNext;
+    }
+    pKept->turnCame.notify_one();
 }
 
 void AwaitTurn(GameThread& thread)
