@@ -19,13 +19,11 @@ HANDLE CreateFileA(const std::string& sPath, FileDisposition nDisposition);
 std::size_t ReadFile(HANDLE hFile, void* pBuffer, std::size_t nBytes); // the number of bytes read
 bool WriteFile(HANDLE hFile, const void* pData, std::size_t nBytes);   // false unless all were written
 bool SetFilePointer(HANDLE hFile, std::size_t nPosition);
-std::size_t GetFilePointer(HANDLE hFile);
 std::size_t GetFileSize(HANDLE hFile);
 bool FlushFileBuffers(HANDLE hFile); // true once the data is on the disk
 
 bool DeleteFileA(const std::string& sPath);
 bool MoveFileExA(const std::string& sFrom, const std::string& sTo); // replaces the target in one step
-bool PathFileExistsA(const std::string& sPath);
 
 enum FileMapAccess : U8 {
     FILE_MAP_READ,

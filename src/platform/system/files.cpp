@@ -85,11 +85,6 @@ bool SetFilePointer(HANDLE hFile, std::size_t nPosition)
     return lseek(DescriptorOf(hFile), static_cast<off_t>(nPosition), SEEK_SET) >= 0;
 }
 
-std::size_t GetFilePointer(HANDLE hFile)
-{
-    return std::max<off_t>(lseek(DescriptorOf(hFile), 0, SEEK_CUR), 0);
-}
-
 std::size_t GetFileSize(HANDLE hFile)
 {
     struct stat status;
@@ -109,11 +104,6 @@ bool DeleteFileA(const std::string& sPath)
 bool MoveFileExA(const std::string& sFrom, const std::string& sTo)
 {
     return rename(ToHostPath(sFrom).c_str(), ToHostPath(sTo).c_str()) == 0;
-}
-
-bool PathFileExistsA(const std::string& sPath)
-{
-    return access(ToHostPath(sPath).c_str(), F_OK) == 0;
 }
 
 std::span<U8> MapViewOfFile(HANDLE hFile, FileMapAccess nAccess, std::size_t nBytes)
