@@ -14,6 +14,9 @@ enum OccluderKind : U8 {
 
 class cOccluder {
 public:
+    U8 nOpenCode = 0;  // of its cell, when it was built
+    bool bCut = false; // by gfxPutForeground
+
     cOccluder() = default;
     explicit cOccluder(OccluderKind nPlainKind) : nKind(nPlainKind) {}
     explicit cOccluder(const U8* pShared) : nKind(pShared ? TILE_Masked : TILE_Clear), pImage(pShared) {}

@@ -6,6 +6,7 @@
 #include "gfx/sprites.h"
 #include "gfx/tiles.h"
 #include "gfx/view.h"
+#include "platform/rect.h"
 #include "world/grid.h"
 
 namespace {
@@ -105,9 +106,23 @@ bool gfxPutForeground(int nCol, int nRow, const U8* pImage)
     if (before.Kind() == TILE_Clear)
         return false;
 
-    cOccluder& entry = pCurView->CacheEntry(nCol, nRow);
-    entry = before.Kind() == TILE_Solid ? cOccluder(pImage) : gfxMergeOccluder(before.Image(), pImage);
+    cOccluder after =
+        before.Kind() == TILE_Solid ? cOccluder(pImage) : gfxMergeOccluder(before.Image(), pImage);
+    after.nOpenCode = before.nOpenCode;
+    after.bCut = true;
+    const cOccluder& entry = pCurView->CacheEntry(nCol, nRow) = std::move(after);
     gfxDrawLitTunnelTile(nCol, nRow, gfxRockPicture(nCol, nRow), gfxOpenPicture(nCol, nRow), entry.Image());
     pCurView->MarkTileRedrawn(nCol, nRow);
+    ReportUpdateRect(pCurView, RectAt(nCol * TILE_SIZE, nRow * TILE_SIZE, TILE_SIZE, TILE_SIZE));
     return true;
+}
+
+void gfxTakeBackForegrounds()
+{
+    pCurView->ForEachTile([](int nCol, int nRow) {
+        if (pCurView->CacheEntry(nCol, nRow).bCut) {
+            gfxFreeCachedTile(pCurView, nCol, nRow);
+            pCurView->InvalidateTiles(nCol, nRow, nCol, nRow, true);
+        }
+    });
 }

@@ -22,3 +22,6 @@ void gfxRedrawRect(int x, int y, int nWidth, int nHeight);
 // Cuts a work's progress image, which has the form of a tunnel mask, into the tile's occluder and draws
 // the tile with the result. False, with nothing done, where nothing stands in front or there is no image.
 bool gfxPutForeground(int nCol, int nRow, const U8* pImage);
+
+// Before each frame: like a sprite, a cut stays only as long as its work draws it.
+void gfxTakeBackForegrounds();

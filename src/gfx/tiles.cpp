@@ -111,9 +111,10 @@ const cOccluder& gfxTileOccluder(cView* pView, int nCol, int nRow)
         return outside;
 
     cOccluder& entry = pView->CacheEntry(nCol, nRow);
-    if (entry.Kind() == TILE_EMPTY) {
-        const POINT ptCell = pView->CellOfTile(nCol, nRow);
-        entry = BuildOccluder(ptCell.x, ptCell.y);
+    const auto [x, y] = pView->CellOfTile(nCol, nRow);
+    if (entry.Kind() == TILE_EMPTY || entry.nOpenCode != MapOpen(x, y)) {
+        entry = BuildOccluder(x, y);
+        entry.nOpenCode = MapOpen(x, y);
     }
     return entry;
 }

@@ -38,7 +38,8 @@ const U8* gfxTunnelMask(int x, int y);
 void gfxMergeMask(const U8* pFirst, const U8* pSecond, U8* pOut);
 cOccluder gfxMergeOccluder(const U8* pFirst, const U8* pSecond);
 
-// Builds the entry on first use. A tile outside the view's window counts as solid.
+// Builds the entry on first use, and anew when the cell has been dug since. A tile outside the view's
+// window counts as solid.
 const cOccluder& gfxTileOccluder(cView* pView, int nCol, int nRow);
 
 // For a cell that changes its shape. A tile outside the view's window is ignored.

@@ -121,6 +121,7 @@ void cView::Render()
 
 void cView::DrawFrame()
 {
+    gfxTakeBackForegrounds();
     if (bDrawn) {
         if (bMoved)
             gfxPresentView();

@@ -1,19 +1,25 @@
 // The screen is kept up to date piece by piece. It must always show what a view drawn from scratch shows.
 #include "colony/creatures/dwarf.h"
 #include "colony/creatures/monster.h"
+#include "colony/places/bridge.h"
 #include "colony/places/cave.h"
 #include "colony/places/dig.h"
 #include "colony/places/house.h"
 #include "colony/places/ladder.h"
+#include "colony/places/mine.h"
+#include "colony/places/plantation.h"
 #include "colony/places/post_it.h"
 #include "gfx/screen.h"
 #include "support/game.h"
 #include "ui/main/main_window.h"
 #include "ui/view/camera.h"
 #include "ui/view/view_window.h"
+#include "world/grid.h"
 #include "world/orders.h"
 
 namespace {
+
+constexpr POINT OFF_THE_VIEWS = {630, 5};
 
 COLORREF ColourOf(U8 nIndex)
 {
@@ -90,48 +96,135 @@ protected:
         ASSERT_NO_FATAL_FAILURE(cGameTest::SetUp());
         ASSERT_TRUE(PlayUntil([] { return cDwarf::pFirst; }, 100));
         pCamera = OpenCameraWindow(cDwarf::pFirst);
-        MoveMouse({630, 5});
+        MoveMouse(OFF_THE_VIEWS);
         PlayTicks(10);
     }
 
-    void ExpectCleanTicks(int nTicks, const std::function<void(int nTick)>& meddle)
+    // Makes a change to the world, and checks every tick until the condition holds.
+    void Watch(const std::function<void()>& change, const std::function<bool()>& isDone)
     {
+        constexpr int MAX_TICKS = 4000;
+        if (HasFailure())
+            return;
+        QueueWorldChange(change);
         cExpectedView aViews[] = {cExpectedView(pViewWindow), cExpectedView(pCamera)};
-        for (int nTick = 0; nTick < nTicks; ++nTick) {
+        for (int nTick = 0; (nTick < 5 || !isDone()) && !HasFailure(); ++nTick) {
+            ASSERT_LT(nTick, MAX_TICKS) << "the work does not get done";
             for (cExpectedView& view : aViews)
                 view.Prepare();
-            meddle(nTick);
+            // Seldom, since scrolling shows the whole view anew and so hides what was wrong.
+            if (nTick % 100 == 99)
+                MainView()->ScrollBy(nTick % 200 == 99 ? 30 : -30, 0);
             PlayTicks(1);
+
             const Screenshot screen = TakeScreenshot();
             for (const cExpectedView& view : aViews) {
-                if (const RECT rc = view.WrongPart(screen); !IsRectEmpty(rc)) {
-                    KeepScreenshot("stray_pixels");
-                    FAIL() << "tick " << nTick << ": from " << rc.left << ", " << rc.top << " to " << rc.right
-                           << ", " << rc.bottom;
-                }
+                const RECT rc = view.WrongPart(screen);
+                EXPECT_TRUE(IsRectEmpty(rc)) << "tick " << nTick << ": " << rc.Width() << " x " << rc.Height()
+                                             << " pixels at " << rc.left << ", " << rc.top;
             }
         }
+        KeepScreenshot(testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+
+    void WatchRemoval(cWorkPlace* pPlace)
+    {
+        Watch([=] { pPlace->Command(WORKPLACE_CMD_Remove); }, [=] { return !IsLiveInfo(pPlace); });
+    }
+
+    static bool IsComplete(WorkPlaceType nType)
+    {
+        return NewestPlace(nType) && NewestPlace(nType)->nState == WORKPLACE_STATE_Complete;
+    }
+
+    // At the foot of the start cave's left wall.
+    static POINT WallCell()
+    {
+        POINT pt = {StartHouse()->x1, StartHouse()->y2};
+        while (MapOpen(pt.x, pt.y) & SIDE_Left)
+            --pt.x;
+        return pt;
     }
 };
 
-// Mostly within a tile, since crossing a tile line redraws everything and would hide old faults.
-void Jiggle(int nTick)
+TEST_F(Screen, StaysCleanWhileATunnelAndACaveAreDug)
 {
-    if (nTick % 50 == 49)
-        MainView()->ScrollBy(nTick % 100 == 49 ? 7 : -7, 0);
+    const auto [x, y] = WallCell();
+    LookAt({x - 2, y});
+    Watch([=] { new cDigPlace(WORKPLACE_DigHorz, x, y, -3); },
+          [] { return !NewestPlace(WORKPLACE_DigHorz); });
+    EXPECT_NE(MapOpen(x - 3, y), 0);
+    Watch([=] { new cCavePlace(x - 3, y, 1, -1); }, [] { return !NewestPlace(WORKPLACE_Cave); });
+    EXPECT_NE(MapOpen(x - 2, y - 1), 0);
 }
 
-TEST_F(Screen, StaysCleanWhileTheColonyWorks)
+TEST_F(Screen, StaysCleanWhileALadderAndABridgeAreBuilt)
 {
-    const POINT ptStart = FindCell([](int x, int y) { return cDigPlace::IsPossible(1, x, y, -3, false); });
-    LookAt(ptStart);
-    QueueWorldChange([=] {
-        new cDigPlace(WORKPLACE_DigHorz, ptStart.x, ptStart.y, -3);
-        new cPostIt(ptStart.x + 1, ptStart.y, nullptr);
-        new cMonster(0, ptStart.x, ptStart.y);
-    });
-    ExpectCleanTicks(600, Jiggle);
-    KeepScreenshot("colony_at_work");
+    const auto [x, y] = WallCell();
+    LookAt({x + 3, y});
+    for (const int yEnd : {y + 1, y - 2})
+        Watch([=] { new cLadderPlace(x + 3 + (yEnd < y), y, yEnd, MATERIAL_Bamboo); },
+              [] { return IsComplete(WORKPLACE_Ladder); });
+    Watch([=] { new cBridgePlace(x + 4, x + 6, y - 2, MATERIAL_Bamboo); },
+          [] { return IsComplete(WORKPLACE_Bridge); });
+    WatchRemoval(NewestPlace(WORKPLACE_Bridge));
+}
+
+TEST_F(Screen, StaysCleanWhileAHouseIsBuiltMarkedAndTornDown)
+{
+    cHousePlace* pHouse = AsHouse(BuildHouse(CMD_BUILD_TINY_DWELLING));
+    ASSERT_TRUE(pHouse);
+    MoveMouse(OFF_THE_VIEWS);
+    PlayTicks(10);
+    Watch([=] { pViewWindow->SetHighlight(pHouse); }, [=] { return pHouse->IsComplete(); });
+    Watch([=] { pViewWindow->SetHighlight(cDwarf::pFirst); }, [] { return true; });
+    Watch([=] { new cPostIt(pHouse->x1, pHouse->y1, pHouse); }, [] { return true; });
+    WatchRemoval(pHouse);
+}
+
+TEST_F(Screen, StaysCleanWhileAPlantationGrows)
+{
+    const POINT ptField =
+        FindCell([](int x, int y) { return cGrowingPlace::IsPossible(MATERIAL_Mushrooms, x, y, false); });
+    LookAt(ptField);
+    int nTicks = 0;
+    Watch([=] { new cGrowingPlace(MATERIAL_Mushrooms, ptField.x, ptField.y); },
+          [&] { return ++nTicks > 600; });
+    EXPECT_TRUE(IsComplete(WORKPLACE_Growing));
+}
+
+TEST_F(Screen, StaysCleanWhileAMineIsBuilt)
+{
+    const auto [x, y] = WallCell();
+    ASSERT_TRUE(cMiningPlace::IsPossible(x + 2, y, false));
+    LookAt({x, y});
+    Watch([=] { new cMiningPlace(MATERIAL_Crystals * MINE_NumOfVariants, x + 2, y); },
+          [] { return static_cast<cMiningPlace*>(NewestPlace(WORKPLACE_Mining))->bBuilt; });
+}
+
+TEST_F(Screen, IsCleanAgainAfterAPlacement)
+{
+    const auto [x, y] = WallCell();
+    LookAt({x, y});
+    PickItem(CMD_BUILD_TUNNEL);
+    ClickCell({x, y});
+    for (const int dx : {-3, 2, -1, 0}) {
+        MoveMouse(CellInHost({x + dx, y}));
+        PlayTicks(1);
+    }
+    Click(MousePosition());
+    ASSERT_FALSE(pViewWindow->IsPlacing());
+    MoveMouse(OFF_THE_VIEWS);
+    PlayTicks(10);
+    Watch([] {}, [] { return true; });
+}
+
+TEST_F(Screen, StaysCleanUnderAnOpenPaletteAndAFlutteringMonster)
+{
+    PointAtItem(CMD_BUILD_TINY_DWELLING);
+    AdvanceClock(6000); // its tip has come and gone
+    int nTicks = 0;
+    Watch([] { new cMonster(0, cDwarf::pFirst->x, cDwarf::pFirst->y); }, [&] { return ++nTicks > 150; });
 }
 
 } // namespace

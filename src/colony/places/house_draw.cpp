@@ -2,12 +2,12 @@
 #include "audio/sound.h"
 #include "colony/places/house.h"
 #include "colony/places/place_sprites.h"
+#include "colony/places/site_draw.h"
 #include "core/fatal.h"
 #include "core/random.h"
 #include "gfx/sprites.h"
 #include "gfx/view.h"
 #include "world/grid.h"
-#include "colony/places/site_draw.h"
 
 namespace {
 
@@ -58,9 +58,8 @@ void DrawPicture(const cHousePlace& house)
         const bool bPassed = house.nStage == HOUSE_STAGE_Building && y > house.yWork;
         const int nFrame = house.nFrame + bPassed;
         if (nFrame >= 0)
-            RedrawCellWith(x, y,
-                                    HouseSprites[house.SortOfHouse].Image(nFrame, x - house.x1, y - house.y1),
-                                    true, GetDrawFlags(house, x, y));
+            RedrawCellWith(x, y, HouseSprites[house.SortOfHouse].Image(nFrame, x - house.x1, y - house.y1),
+                           true, GetDrawFlags(house, x, y));
     }
 }
 
@@ -114,9 +113,15 @@ void DrawScaffold(const cHousePlace& house)
         if (nPiece != PIECE_None) {
             const int nFrame = nPiece == PIECE_Whole ? GetWholeVariant(house, x, y) : nPiece;
             DrawInCell(x, y, ScaffoldSprites.Image(nFrame), !bNear);
-        } else if (bNear && house.nStage == HOUSE_STAGE_Unscaffolding) {
-            EraseCells({x, y, x, y});
         }
+    }
+}
+
+void EraseNearBuilder(const cHousePlace& house)
+{
+    for (const auto [x, y] : BoxOf(house)) {
+        if (IsNearBuilder(house, x, y))
+            EraseCells({x, y, x, y});
     }
 }
 
@@ -181,6 +186,8 @@ void cHousePlace::Draw(int nLayer)
     if (nLayer == PLACE_LAYER_Back) {
         if (bRedraw || bDusty || nState == WORKPLACE_STATE_Removed)
             EraseCells(BoxOf(*this));
+        if (nStage == HOUSE_STAGE_Unscaffolding)
+            EraseNearBuilder(*this);
         if (bStanding && nStage >= HOUSE_STAGE_Building)
             DrawPicture(*this);
         if (bScaffolded)

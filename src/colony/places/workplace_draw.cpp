@@ -4,12 +4,12 @@
 #include "colony/places/house.h"
 #include "colony/places/place_sprites.h"
 #include "colony/places/post_it.h"
+#include "colony/places/site_draw.h"
 #include "core/modes.h"
 #include "core/random.h"
 #include "gfx/sprites.h"
 #include "gfx/view.h"
 #include "world/grid.h"
-#include "colony/places/site_draw.h"
 
 #include <algorithm>
 
@@ -103,7 +103,7 @@ void DrawWaitIcon(cWorkPlace& place)
         return;
     const int nIcon = place.nState == WORKPLACE_STATE_Waiting ? ICON_Waiting : ICON_Called;
     RedrawCellWith(place.xWork, place.yWork, WaitIconSprites.Image(nIcon + nWorkPlaceTickPhase), false,
-                            REDRAW_Terrain);
+                   REDRAW_Terrain);
 }
 
 bool IsColonySmall()
@@ -160,7 +160,7 @@ void cWorkPlace::DrawAllOfType(int nLayer, WorkPlaceType nOfType)
         StrikeDisaster();
 }
 
-// Mode 1 draws the icons; any other erases those of places that have ended or turn round.
+// Mode 1 draws the icons; any other erases them, since a place may have stopped waiting.
 void cWorkPlace::DrawAllWaitIcons(int nMode)
 {
     for (const WorkPlaceType nOfType : aTypesWithIcons) {
@@ -171,7 +171,7 @@ void cWorkPlace::DrawAllWaitIcons(int nMode)
                 continue;
             if (nMode == 1)
                 DrawWaitIcon(*pPlace);
-            else if (pPlace->IsGone() || pPlace->nState == WORKPLACE_STATE_Reverse)
+            else if (pPlace->nState != WORKPLACE_STATE_Complete)
                 EraseCells({x, y, x, y});
         }
     }
