@@ -123,4 +123,22 @@ TEST_F(cLiftTest, AnotherBuilderIsCalledAfterOneWithEmptyHands)
     Finish(Find<cLiftPlace>());
 }
 
+TEST_F(cLiftTest, ABuilderWhoIsSentHomeStopsWorking)
+{
+    BuildLevels();
+    AddStation(true);
+    bInstantBuild = true;
+    auto* pHome = new cHousePlace(HOUSE_TinyDwelling, 2, TOP + 1 - GetHouseSize(HOUSE_TinyDwelling).cy);
+    bInstantBuild = false;
+    ASSERT_TRUE(TickUntil([] { return Dwarf()->nAction == ACTION_Work; }));
+    if (!std::exchange(Dwarf()->pHome, pHome))
+        ++pHome->nBooked;
+
+    // With its home gone too, it would have nobody to report its next step to.
+    ASSERT_TRUE(Dwarf()->Command(DWARF_CMD_GoHome));
+    EXPECT_NE(Dwarf()->nAction, ACTION_Work);
+    pHome->Remove();
+    Finish(Find<cLiftPlace>());
+}
+
 } // namespace

@@ -25,6 +25,11 @@ enum Action : U8 {
     ACTION_NumOfSorts,
 };
 
+constexpr bool NeedsCommander(Action nAction)
+{
+    return nAction == ACTION_Dig || nAction == ACTION_Work;
+}
+
 // Named for when they are shown.
 enum Emotion : U8 {
     EMOTION_Shuffle, // drops the load

@@ -91,6 +91,13 @@ void cDwarf::SetCommand(cWorkPlace* pPlace, DwarfCommand nNewCommand, int xCell,
         nStepsLeft = STEPS_Unknown;
 }
 
+void cDwarf::Recall()
+{
+    if (NeedsCommander(nAction))
+        StopAction();
+    Release();
+}
+
 void cDwarf::GiveUpJob()
 {
     Report(WORKER_GaveUp);
@@ -105,7 +112,8 @@ bool cDwarf::DoCommand(int nCode)
         if (!pHome || pInside || (nCommand != COMMAND_None && nCommand != COMMAND_GoTo))
             return false;
         if (!bQuery) {
-            GiveUpJob();
+            Report(WORKER_GaveUp);
+            Recall();
             GoHome();
         }
         return true;

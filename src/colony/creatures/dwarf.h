@@ -114,6 +114,7 @@ public:
 
     void SetCommand(cWorkPlace* pPlace, DwarfCommand nNewCommand, int xCell = 0, int yCell = 0);
     void Release() { SetCommand(nullptr, COMMAND_None); }
+    void Recall();    // is released at any moment: work that is under way stops
     void GiveUpJob(); // tells the commander, if there is one, and is released
     bool DoCommand(int nCode);
     void PushAction(Action nNewAction, int nParameter = 0) { ActionFifo.Push(nNewAction, nParameter); }

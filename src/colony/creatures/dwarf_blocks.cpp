@@ -38,11 +38,6 @@ bool IsSoundEntry(ActionEntry entry)
     return entry.nAction < ACTION_NumOfSorts && entry.Direction() <= DIR_Down;
 }
 
-bool NeedsCommander(Action nAction)
-{
-    return nAction == ACTION_Dig || nAction == ACTION_Work;
-}
-
 } // namespace
 
 BlockType cDwarf::Serialize(bool bSave)

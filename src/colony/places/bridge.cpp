@@ -119,7 +119,7 @@ void cBridgePlace::Remove()
         Abandon();
     } else if (WorkCell() != FarCell() || HasGivenUp()) {
         if (cDwarf* pCalled = GetWorker())
-            pCalled->Release();
+            pCalled->Recall();
         CompleteAtWorkCell();
         nSegmentStage = SEGMENT_Done;
     }

@@ -34,7 +34,10 @@ constexpr int IMAGES_PER_LOOK = 8;
 
 void cBridgePlace::Draw(int nLayer)
 {
-    if (nLayer == PLACE_LAYER_Back) {
+    if (nLayer == PLACE_LAYER_Erase) {
+        if (nState == WORKPLACE_STATE_Busy)
+            EraseCells(CellBox::Between(WorkCell(), NextCell()));
+    } else if (nLayer == PLACE_LAYER_Back) {
         if (nState == WORKPLACE_STATE_Working)
             DrawDigProgress(xWork, yWork, Heading(), nProgress);
         if (nState == WORKPLACE_STATE_Busy && nStageTicks < 2 && nSegmentStage < SEGMENT_SecondBeam)
@@ -83,12 +86,8 @@ int cBridgePlace::NextCellImage() const
 
 void cBridgePlace::DrawSite() const
 {
-    const POINT ptNext = NextCell();
-    const int nNextImage = NextCellImage();
     DrawSiteImage(xWork, WorkCellImage());
-    DrawSiteImage(ptNext.x, nNextImage);
-    if (nNextImage >= SITE_Swing1)
-        EraseCells(CellBox::Between(ptNext, ptNext)); // in the next frame
+    DrawSiteImage(NextCell().x, NextCellImage());
 }
 
 void cBridgePlace::DrawSiteImage(int x, int nImage) const

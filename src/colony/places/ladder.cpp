@@ -226,6 +226,8 @@ void cLadderPlace::PoseAtRung() const
 void cLadderPlace::Draw(int nLayer)
 {
     DrawCollapse(nLayer);
+    if (nLayer == PLACE_LAYER_Erase && nFloorCut && pMyWorker)
+        EraseCells(CellBox::Between(WorkCell(), NextCell()));
     if (nLayer != PLACE_LAYER_Back || !IsStanding())
         return;
     if (nState == WORKPLACE_STATE_Working)

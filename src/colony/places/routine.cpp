@@ -56,7 +56,7 @@ void ForgetLostWorkers(cWorkPlace& place, cDwarf*& pPosedWorker)
         pPosedWorker = nullptr;
     if (!pPosedWorker && PosesWorker(place.nState)) {
         while (cDwarf* pStray = place.GetWorker())
-            pStray->Release();
+            pStray->Recall();
         place.nState = WORKPLACE_STATE_Waiting;
     }
 }

@@ -135,8 +135,9 @@ void FreeUnownedCells()
             if (pPlace->HoldsCell(x, y))
                 aOwnedMarks.emplace_back(&MapPass(x, y), MapPass(x, y) & nMarks);
     }
-    for (int x = 0; x < nMapWidth; ++x)
-        CellBox{x, 0, x, MAP_HEIGHT - 1}.ClearPass(PASS_Taken | PASS_Lift);
+    for (int x = 0; x < nMapWidth; x += MAP_GROUP_COLUMNS) // a group's plane lies in one piece
+        for (U8& nPass : std::span(&MapPass(x, 0), MAP_GROUP_COLUMNS * MAP_HEIGHT))
+            nPass &= ~(PASS_Taken | PASS_Lift);
     for (const auto& [pPass, nMarks] : aOwnedMarks)
         *pPass |= nMarks;
 }

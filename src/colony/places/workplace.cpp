@@ -2,12 +2,12 @@
 
 #include "colony/creatures/dwarf.h"
 #include "colony/places/house.h"
+#include "colony/places/routine.h"
 #include "core/locks.h"
 #include "core/trace.h"
 #include "world/grid.h"
 #include "world/info_refs.h"
 #include "world/light.h"
-#include "colony/places/routine.h"
 
 #include <algorithm>
 
@@ -190,7 +190,7 @@ void cWorkPlace::Untie(cDwarf* pDwarf)
             pDwarf->TurnBackAtDoor();
     }
     if (pDwarf->pCommander == this)
-        pDwarf->Release();
+        pDwarf->Recall();
     if (pDwarf->pHome == this) {
         pDwarf->pHome->CancelBooking();
         pDwarf->pHome = nullptr;
