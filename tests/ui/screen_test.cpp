@@ -4,15 +4,18 @@
 #include "colony/places/bridge.h"
 #include "colony/places/cave.h"
 #include "colony/places/dig.h"
+#include "colony/places/entry.h"
 #include "colony/places/house.h"
 #include "colony/places/ladder.h"
 #include "colony/places/mine.h"
 #include "colony/places/plantation.h"
 #include "colony/places/post_it.h"
+#include "core/modes.h"
 #include "gfx/screen.h"
 #include "support/game.h"
 #include "ui/main/main_window.h"
 #include "ui/view/camera.h"
+#include "ui/view/main_view.h"
 #include "ui/view/view_window.h"
 #include "world/grid.h"
 #include "world/orders.h"
@@ -89,13 +92,11 @@ private:
 
 class Screen : public cGameTest {
 protected:
-    const cViewWindow* pCamera = nullptr;
-
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(cGameTest::SetUp());
         ASSERT_TRUE(PlayUntil([] { return cDwarf::pFirst; }, 100));
-        pCamera = OpenCameraWindow(cDwarf::pFirst);
+        OpenCameraWindow(cDwarf::pFirst);
         MoveMouse(OFF_THE_VIEWS);
         PlayTicks(10);
     }
@@ -107,7 +108,10 @@ protected:
         if (HasFailure())
             return;
         QueueWorldChange(change);
-        cExpectedView aViews[] = {cExpectedView(pViewWindow), cExpectedView(pCamera)};
+        std::vector<cExpectedView> aViews;
+        for (const cViewWindow* pWindow : cViewWindow::All())
+            if (IsWindowVisible(pWindow->hWnd))
+                aViews.emplace_back(pWindow);
         for (int nTick = 0; (nTick < 5 || !isDone()) && !HasFailure(); ++nTick) {
             ASSERT_LT(nTick, MAX_TICKS) << "the work does not get done";
             for (cExpectedView& view : aViews)
@@ -200,6 +204,36 @@ TEST_F(Screen, StaysCleanWhileAMineIsBuilt)
     LookAt({x, y});
     Watch([=] { new cMiningPlace(MATERIAL_Crystals * MINE_NumOfVariants, x + 2, y); },
           [] { return static_cast<cMiningPlace*>(NewestPlace(WORKPLACE_Mining))->bBuilt; });
+}
+
+TEST_F(Screen, StaysCleanInATempleAndShowsTheSamePlaceAfterIt)
+{
+    QueueWorldChange([] {
+        pEnteredTemple = new cEntryPlace(StartHouse()->x1 - 2, StartHouse()->y2);
+        pEnteredTemple->nLevel = 1;
+        pEnteredTemple->bFound = true;
+        pEnteredTemple->nWorkersWanted = 1;
+    });
+    ASSERT_TRUE(PlayUntil([] { return pEnteredTemple && pEnteredTemple->nInside > 0; }, 2000));
+    PlayTicks(20);
+    const POINT ptColony = MainViewScroll();
+    bJrModeRequest = true;
+    ASSERT_TRUE(PlayUntil([] { return pJrSelectedDwarf; }, 100));
+    PlayTicks(10);
+
+    for (const int nKey : {VK_DOWN, VK_RIGHT, VK_UP}) {
+        int nTicks = 0;
+        PressKey(nKey);
+        Watch([] {}, [&] { return ++nTicks > 40; });
+    }
+    KeepScreenshot("temple");
+
+    ClickControl(CMD_EMERGENCY_EXIT);
+    ASSERT_TRUE(PlayUntil([] { return !bJrMode; }, 100));
+    MoveMouse(OFF_THE_VIEWS);
+    PlayTicks(10);
+    EXPECT_EQ(MainViewScroll(), ptColony);
+    Watch([] {}, [] { return true; });
 }
 
 TEST_F(Screen, IsCleanAgainAfterAPlacement)

@@ -245,6 +245,17 @@ TEST_F(Cameras, DamagedWindowBlocksOpenNothing)
     }
 }
 
+TEST_F(OverviewMap, ItsBorderResizesItDownToTheSmallestSize)
+{
+    Click(IN_VIEW, MOUSE_Middle);
+    const HWND hFrame = GetParent(pMapWindow->hWnd);
+    const RECT rcFrame = RectInHost(hFrame);
+    Drag({rcFrame.right - 1, rcFrame.bottom - 1}, TopLeft(rcFrame));
+    EXPECT_EQ(RectInHost(hFrame), RectAt(rcFrame.left, rcFrame.top, 96, 64));
+    ClickControl(CMD_MAP_CLOSE); // it has moved along
+    EXPECT_FALSE(IsWindow(hFrame));
+}
+
 TEST_F(OverviewMap, AClickJumpsToItsCellAndClosesIt)
 {
     Click(IN_VIEW, MOUSE_Middle);
