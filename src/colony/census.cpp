@@ -16,7 +16,7 @@ S32 nSitesUnderConstruction = 0;
 MaterialTotals aCarriedTotals{};
 MaterialTotals aStoredTotals{};
 std::array<S32, MOOD_BUCKETS> aMoodBuckets{};
-S32 nMoodBucketMean = 0;
+S32 nMoodBucketMean = -1;
 S32 nMeanMood = 50;
 
 namespace {

@@ -16,7 +16,7 @@ extern S32 nSitesUnderConstruction;
 extern MaterialTotals aCarriedTotals;
 extern MaterialTotals aStoredTotals;
 extern std::array<S32, MOOD_BUCKETS> aMoodBuckets; // tenths of the colony; they add up to 10
-extern S32 nMoodBucketMean;
+extern S32 nMoodBucketMean;                        // -1 before the first census
 extern S32 nMeanMood;
 
 constexpr int MoodBucket(int nMood)

@@ -150,21 +150,20 @@ void cHistory::CheckLoaded()
     ioExpect(IsWithin(nRing1Count, 0, RING1_FULL) && IsWithin(nRing2Count, 0, RING2_FULL));
     for (int nCurve = 0; nCurve < HISTORY_CURVES; ++nCurve) {
         ioExpect(IsWithin(aCurveSource[nCurve], abCurveOn[nCurve] ? 0 : -1, HISTORY_SOURCES));
-        ioExpect(IsWithin(aCurvePen[nCurve], -1, HISTORY_PENS) && IsWithin(aCurvePen2[nCurve], -1, HISTORY_PENS));
+        ioExpect(IsWithin(aCurvePen[nCurve], -1, HISTORY_PENS) &&
+                 IsWithin(aCurvePen2[nCurve], -1, HISTORY_PENS));
     }
 }
 
 void SampleHistory()
 {
     cHistory& history = GetHistory();
-    history.bRedrawGraph = history.bRedrawBars = true;
     history.File(ReadCensus());
 }
 
 void LoadHistory()
 {
     cHistory& history = GetHistory();
-    history.bRedrawGraph = true;
     history.Serialize(false);
     if (ioBlockRejected())
         pHistory.reset();

@@ -40,10 +40,6 @@ struct HistoryRing {
 
 class cHistory : public cManaged {
 public:
-    bool bRedrawGraph = false;
-    bool bRedrawBars = false;
-    S32 nRedrawDelay = 0; // paints of the graph until it sets bRedrawGraph
-
     // What the player has chosen for each curve; -1 for none. A curve that is on has a source.
     std::array<U8, HISTORY_CURVES> abCurveOn{};
     std::array<S8, HISTORY_CURVES> aCurveSource{};

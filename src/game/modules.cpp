@@ -2,6 +2,11 @@
 
 #include "colony/places/post_it.h"
 #include "ui/controls/bitmap_window.h"
+#include "ui/controls/dwarf_count.h"
+#include "ui/controls/history_window.h"
+#include "ui/controls/material_select.h"
+#include "ui/controls/material_slot.h"
+#include "ui/controls/tool_bar.h"
 #include "ui/controls/tool_help.h"
 #include "ui/framework/frame_window.h"
 #include "ui/main/bay_window.h"
@@ -9,6 +14,7 @@
 #include "ui/main/palette.h"
 #include "ui/menu/menu_window.h"
 #include "ui/panel/info_window.h"
+#include "ui/panel/list_window.h"
 #include "ui/popups/blueprint_window.h"
 #include "ui/popups/jr_view_window.h"
 #include "ui/popups/stone_window.h"
@@ -35,16 +41,18 @@ void Unregister()
 
 bool InitModules()
 {
-    return Register<cMenuWindow, cMainWindow, cFrameWindow, cInfoWindow, cViewWindow, cBayWindow,
-                    cFingerWindow, cMapWindow, cBitmapWindow, cJrViewWindow, cStoneWindow, cTalkWindow,
+    return Register<cMenuWindow, cMainWindow, cListWindow, cFrameWindow, cInfoWindow, cViewWindow, cBayWindow,
+                    cFingerWindow, cMapWindow, cSelectWindow, cBitmapWindow, cDwarfCountWindow, cJrViewWindow,
+                    cHistoryWindow, cStoneWindow, cMaterialSlotWindow, cToolBarWindow, cTalkWindow,
                     cTalkerWindow, cBlauPausenWindow, cToolHelp>() &&
            InitPostItTiles();
 }
 
 void ExitModules()
 {
-    Unregister<cFingerWindow, cBayWindow, cViewWindow, cInfoWindow, cFrameWindow, cMainWindow, cMenuWindow,
-               cMapWindow, cBitmapWindow, cJrViewWindow, cStoneWindow, cTalkWindow, cTalkerWindow,
+    Unregister<cFingerWindow, cBayWindow, cViewWindow, cListWindow, cInfoWindow, cFrameWindow, cMainWindow,
+               cMenuWindow, cMapWindow, cSelectWindow, cBitmapWindow, cDwarfCountWindow, cJrViewWindow,
+               cHistoryWindow, cStoneWindow, cMaterialSlotWindow, cToolBarWindow, cTalkWindow, cTalkerWindow,
                cBlauPausenWindow, cToolHelp>();
     ExitPostItTiles();
 }

@@ -1,6 +1,7 @@
 #include "data/resources.h"
 
 #include "data/catalogue.h"
+#include "data/pages.h"
 #include "data/render.h"
 #include "platform/gdi.h"
 #include "platform/latin1.h"
@@ -80,5 +81,6 @@ Bytes MakeResourceFile()
                                         {RT_ACCELERATOR, RESOURCE_Keys, MakeKeys()},
                                         {RT_ICON, RESOURCE_Icon, MakeIcon()}};
     AddStrings(aResources);
+    AddDialogs(aResources);
     return EncodeResourceFile(std::move(aResources));
 }

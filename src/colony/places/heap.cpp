@@ -1,12 +1,12 @@
 #include "colony/places/heap.h"
 
 #include "colony/creatures/dwarf.h"
+#include "colony/places/routine.h"
 #include "core/fatal.h"
 #include "core/modes.h"
 #include "core/random.h"
 #include "storage/blocks.h"
 #include "world/grid.h"
-#include "colony/places/routine.h"
 
 #include <algorithm>
 
@@ -60,6 +60,15 @@ BlockType cHaufenPlace::Serialize(bool bSave)
     ioField(bSave, 65, nWantedMask);
     ioField(bSave, 66, nFreeMask);
     return BLOCK_HaufenPlace;
+}
+
+cMaterialStore cHaufenPlace::AsStore() const
+{
+    constexpr U16 SHOWN_CAPACITY = 50;
+    cMaterialStore store;
+    store.nCapacity = SHOWN_CAPACITY;
+    store.LayoutFromWishes(Contents, HeapMasks{nWantedMask, nFreeMask});
+    return store;
 }
 
 cHaufenPlace* cHaufenPlace::FindAt(int x, int y)

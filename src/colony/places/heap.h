@@ -2,7 +2,7 @@
 #pragma once
 
 #include "colony/places/workplace.h"
-#include "world/material.h"
+#include "world/store.h"
 
 constexpr U32 HEAP_AllFree = 0xFFFFFFFF;
 constexpr U32 HEAP_StoreBit = 0x80000000; // no material: withheld, it makes a heap a site store
@@ -26,6 +26,9 @@ public:
     void WorkerEvent(cDwarf* pDwarf, WorkerReport nCode) override;
 
     bool IsSiteStore() const { return nFreeMask != HEAP_AllFree; }
+
+    // The contents and the wishes as slots, to be shown to the player.
+    cMaterialStore AsStore() const;
 
     static cHaufenPlace* FindAt(int x, int y);
     static bool IsFloorCell(int x, int y);

@@ -10,6 +10,7 @@ constexpr U8 ORE_None = 255;
 // A mine's sort is its ore kind * MINE_NumOfVariants + its variant.
 enum MineVariant : U8 { MINE_Plain, MINE_Rich, MINE_Closed };
 constexpr int MINE_NumOfVariants = 3;
+constexpr int MINE_FULL_OUTPUT = 320; // of GetOutput: where its gauges end
 
 class cMiningPlace final : public cWorkPlace {
 public:

@@ -1,14 +1,14 @@
 #include "colony/places/post_it.h"
 
 #include "colony/hooks.h"
+#include "colony/places/routine.h"
+#include "colony/places/site_draw.h"
 #include "core/modes.h"
+#include "core/pace.h"
 #include "gfx/sprites.h"
 #include "gfx/view.h"
 #include "world/hooks.h"
 #include "world/info_refs.h"
-#include "colony/places/site_draw.h"
-#include "colony/places/routine.h"
-#include "core/pace.h"
 
 #include <algorithm>
 
@@ -90,6 +90,14 @@ bool cPostIt::HitTest(int px, int py) const
 int cPostIt::Command(int nCode)
 {
     return RemoveOnOrder(*this, nCode, OrderOf(nCode) == WORKPLACE_CMD_Remove);
+}
+
+void cPostIt::Acknowledge()
+{
+    if (nAlarm != ALARM_RunOut)
+        return;
+    nAlarm = 0;
+    bRedraw = true;
 }
 
 void cPostIt::Remove()

@@ -32,12 +32,18 @@ public:
     void WorkerEvent(cDwarf*, WorkerReport) override {}
     void Remove() override;
 
+    std::string AlarmText() const; // minutes and seconds
+    void Acknowledge();            // the player has looked at it, so an alarm that has rung is over
+
     static void DrawAll(int nLayer);
     void DrawNote(int nLayer);
 
 private:
     void FollowWidthAndStyle();
 };
+
+// A third line runs on in the second.
+std::array<std::string, 2> SplitNoteText(const std::string& sText);
 
 // The note whose alarm ran out, for the information panel. Both are cleared if that note is deleted.
 extern cPostIt* pPostItToShow;

@@ -85,17 +85,6 @@ bool IsControl(char c)
     return U8(c) < ' ';
 }
 
-// A third line runs on in the second.
-std::array<std::string, 2> SplitLines(const std::string& sText)
-{
-    const auto pBreak = std::ranges::find_if(sText, [](char c) { return c == '\r' || c == '\n'; });
-    const auto pSecond = std::find_if_not(pBreak, sText.end(), IsControl);
-    std::array<std::string, 2> asLines = {std::string(sText.begin(), pBreak), std::string(pSecond, sText.end())};
-    for (std::string& sLine : asLines)
-        std::ranges::replace_if(sLine, IsControl, ' ');
-    return asLines;
-}
-
 void WriteText(const cPostIt& note, int nTile)
 {
     const TextRows& rows = aTextRows[GetPinning(note)][HasOtherStyle(note)];
@@ -104,13 +93,12 @@ void WriteText(const cPostIt& note, int nTile)
     SetBkMode(hdc, TRANSPARENT);
 
     if (nTile == 0 && note.nAlarm != 0) {
-        const int nSeconds = note.nAlarm / TICKS_PER_SECOND;
         SetTextColor(hdc, note.nAlarm == ALARM_RunOut ? INK_RunOut : INK_Normal);
         SetTextAlign(hdc, TA_RIGHT);
-        TextOutA(hdc, CLOCK_RIGHT, rows.yClock, Format("%02d:%02d", nSeconds / 60, nSeconds % 60));
+        TextOutA(hdc, CLOCK_RIGHT, rows.yClock, note.AlarmText());
     }
 
-    const auto [sFirst, sSecond] = SplitLines(note.sText);
+    const auto [sFirst, sSecond] = SplitNoteText(note.sText);
     const int xMiddle = note.Width() * TILE_SIZE / 2 - nTile * TILE_SIZE;
     const int ySecond = note.nAlarm != 0 ? rows.ySecondLineWithClock : rows.ySecondLine;
     SetTextColor(hdc, INK_Normal);
@@ -120,6 +108,23 @@ void WriteText(const cPostIt& note, int nTile)
 }
 
 } // namespace
+
+std::array<std::string, 2> SplitNoteText(const std::string& sText)
+{
+    const auto pBreak = std::ranges::find_if(sText, [](char c) { return c == '\r' || c == '\n'; });
+    const auto pSecond = std::find_if_not(pBreak, sText.end(), IsControl);
+    std::array<std::string, 2> asLines = {std::string(sText.begin(), pBreak),
+                                          std::string(pSecond, sText.end())};
+    for (std::string& sLine : asLines)
+        std::ranges::replace_if(sLine, IsControl, ' ');
+    return asLines;
+}
+
+std::string cPostIt::AlarmText() const
+{
+    const int nSeconds = nAlarm / TICKS_PER_SECOND;
+    return Format("%02d:%02d", nSeconds / 60, nSeconds % 60);
+}
 
 bool InitPostItTiles()
 {

@@ -37,6 +37,11 @@ cWayPlace::cWayPlace(FromBlock, WorkPlaceType nExpectedType) : cWorkPlace(FromBl
     ioExpect(std::abs(nDirX) == 1 && std::abs(nDirY) == 1);
 }
 
+int cWayPlace::BuildingMaterial() const
+{
+    return aWayMaterials[nMaterialKind];
+}
+
 void cWayPlace::SerializeWay(bool bSave)
 {
     ioField(bSave, 68, nMaterialKind);
@@ -191,7 +196,7 @@ void cWayPlace::EveryTickProcess()
 
 void cWayPlace::CallBuilder()
 {
-    if (CallWorkerWithMaterial(MaterialBit(aWayMaterials[nMaterialKind]), PROFESSION_Digger, xWork, yWork)) {
+    if (CallWorkerWithMaterial(MaterialBit(BuildingMaterial()), PROFESSION_Digger, xWork, yWork)) {
         nState = WORKPLACE_STATE_Called;
         OnBuilderCalled();
         return;
@@ -225,7 +230,7 @@ bool cWayPlace::IsNextSideOpen() const
 
 bool cWayPlace::Pay(cDwarf* pBuilder, int nAmount) const
 {
-    S16& nCarried = pBuilder->matLoad[aWayMaterials[nMaterialKind]];
+    S16& nCarried = pBuilder->matLoad[BuildingMaterial()];
     if (nCarried <= 0)
         return false;
     nCarried = std::max(nCarried - nAmount, 0);

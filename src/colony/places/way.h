@@ -18,6 +18,8 @@ class cWayPlace : public cWorkPlace {
 public:
     WayMaterial nMaterialKind = WAY_Bamboo;
     U8 nAge = 0;
+
+    int BuildingMaterial() const;
     cDwarf* pMyWorker = nullptr; // the builder, once it has arrived
 
     void AfterLoad() override;

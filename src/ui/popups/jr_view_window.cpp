@@ -1,7 +1,6 @@
 #include "ui/popups/jr_view_window.h"
 
 #include "audio/sound.h"
-#include "colony/census.h"
 #include "colony/creatures/dwarf.h"
 #include "colony/names.h"
 #include "core/locks.h"
@@ -12,6 +11,8 @@
 #include "temple/control.h"
 #include "ui/commands.h"
 #include "ui/framework/bitmaps.h"
+#include "ui/main/object_orders.h"
+#include "ui/panel/panel_art.h"
 #include "ui/view/view_window.h"
 #include "world/orders.h"
 
@@ -32,17 +33,10 @@ constexpr RECT SLOT_PORTRAIT = RectAt(4, 22, 48, 48);
 constexpr RECT SLOT_MOOD = RectAt(4, 71, 48, 9);
 
 HBRUSH hbrCyan;
-HBRUSH hbrYellow;
 
 RECT InSlot(const RECT& rcPart, int nSlot)
 {
     return OffsetRect(rcPart, nSlot * SLOT_PITCH, 0);
-}
-
-void CentreOn(const cDwarf* pDwarf)
-{
-    if (pDwarf && pViewWindow && pViewWindow->pView)
-        pViewWindow->pView->CenterOnObject(pDwarf);
 }
 
 void Click()
@@ -76,13 +70,9 @@ void DrawLabel(HDC hdc, const RECT& rcLabel, cDwarf* pDwarf)
 void DrawMoodBar(HDC hdc, const RECT& rcBar, int nMood)
 {
     constexpr int FULL_LENGTH = 42;
-    const int nBucket = MoodBucket(nMood);
     const cScratchDC bar(rcBar.Width(), rcBar.Height());
     DrawBitmap(bar, 0, 0, LoadGfxBitmap(PICTURE_MoodBar));
-    FillRect(bar, RectAt(3, 3, nMood * FULL_LENGTH / MOOD_Max, 3),
-             nBucket == 0   ? hbrRed
-             : nBucket <= 2 ? hbrYellow
-                            : hbrGreen);
+    DrawBar(bar, {3, 3, nMood * FULL_LENGTH / MOOD_Max + 4, 7}, MoodColour(nMood));
     bar.CopyTo(hdc, rcBar.left, rcBar.top);
 }
 
@@ -92,14 +82,12 @@ bool cJrViewWindow::LoadShared()
 {
     LoadGfxBitmap(PICTURE_MoodBar);
     hbrCyan = CreateSolidBrush(RGB(0, 255, 255));
-    hbrYellow = CreateSolidBrush(RGB(255, 255, 0));
     return true;
 }
 
 void cJrViewWindow::FreeShared()
 {
     DeleteObject(hbrCyan);
-    DeleteObject(hbrYellow);
 }
 
 cJrViewWindow::cJrViewWindow(HWND hParent, const RECT& rcPlace)
@@ -211,7 +199,7 @@ void cJrViewWindow::SetValue(int nCommand, int /*nCode*/)
     } else if (nCommand == CMD_NEXT_DWARF || nCommand == CMD_PREV_DWARF) {
         SelectNeighbour(nCommand == CMD_NEXT_DWARF ? 1 : SLOTS - 1);
     } else if (nCommand == CMD_CENTRE_DWARF) {
-        CentreOn(pJrSelectedDwarf);
+        CentreMainViewOnObject(pJrSelectedDwarf);
         Click();
     }
 }
@@ -223,7 +211,7 @@ bool cJrViewWindow::OnPortraitClick(const cViewWindow* pPortrait)
         return false;
     if (found->pDwarf) {
         Select(found->pDwarf);
-        CentreOn(found->pDwarf);
+        CentreMainViewOnObject(found->pDwarf);
     }
     return true;
 }
@@ -243,7 +231,7 @@ void cJrViewWindow::SelectOrCentre(cDwarf* pDwarf)
     if (!pDwarf)
         return;
     if (pDwarf == pJrSelectedDwarf)
-        CentreOn(pDwarf);
+        CentreMainViewOnObject(pDwarf);
     else
         Select(pDwarf);
     Click();
@@ -285,7 +273,7 @@ void cJrViewWindow::OnPaint() const
     for (int nSlot = 0; nSlot < SLOTS; ++nSlot) {
         if (cDwarf* pDwarf = aSlots[nSlot].pDwarf) {
             DrawLabel(hdc, InSlot(SLOT_LABEL, nSlot), pDwarf);
-            DrawMoodBar(hdc, InSlot(SLOT_MOOD, nSlot), bDisasterMode ? 1 : pDwarf->nMood);
+            DrawMoodBar(hdc, InSlot(SLOT_MOOD, nSlot), ShownMood(*pDwarf));
         } else {
             const RECT rcArea = InSlot(SLOT_AREA, nSlot);
             DrawBitmapPart(hdc, rcArea.left, rcArea.top, hPanelTexture, rcArea);

@@ -17,28 +17,21 @@
 namespace {
 
 constexpr std::size_t MAX_TALK_REQUESTS = 32;
-constexpr int HEAP_SHOWN_CAPACITY = 50;
 
 std::deque<TalkRequest> TalkQueue;
 
 // The slots that the object could complain about; none for most kinds.
 cMaterialStore StoreOf(const cInfo* pInfo)
 {
-    cMaterialStore store;
     if (!pInfo || pInfo->nClass != INFO_WorkPlace)
-        return store;
+        return {};
 
     switch (pInfo->nSubKind) {
     case WORKPLACE_SUBKIND_Store:
     case WORKPLACE_SUBKIND_Machine:
     case WORKPLACE_SUBKIND_Entertainment: return static_cast<const cHousePlace*>(pInfo)->Store;
-    case WORKPLACE_SUBKIND_Heap: {
-        const auto* pHeap = static_cast<const cHaufenPlace*>(pInfo);
-        store.nCapacity = HEAP_SHOWN_CAPACITY;
-        store.LayoutFromWishes(pHeap->Contents, HeapMasks{pHeap->nWantedMask, pHeap->nFreeMask});
-        return store;
-    }
-    default: return store;
+    case WORKPLACE_SUBKIND_Heap: return static_cast<const cHaufenPlace*>(pInfo)->AsStore();
+    default: return {};
     }
 }
 

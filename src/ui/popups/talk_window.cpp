@@ -10,6 +10,7 @@
 #include "ui/controls/bitmap_window.h"
 #include "ui/framework/bitmaps.h"
 #include "ui/framework/clips.h"
+#include "ui/main/object_orders.h"
 #include "ui/popups/talk_queue.h"
 #include "ui/view/view_window.h"
 #include "world/info.h"
@@ -145,10 +146,8 @@ void cTalkWindow::OnCommand(int nCommand)
         Send("signal dwarf at 3 notify uservalue 1");
         Send("play dwarf from 0 notify");
     }
-    if (nCommand == CMD_TALK_CENTRE && pViewWindow && pViewWindow->pView) {
-        if (const cInfo* pObject = FindInfoById(nObjectId))
-            pViewWindow->pView->CenterOnObject(pObject);
-    }
+    if (nCommand == CMD_TALK_CENTRE)
+        CentreMainViewOnObject(FindInfoById(nObjectId));
     if (nCommand == CMD_TALK_CENTRE || nCommand == CMD_CLOSE)
         DestroyWindow(hWnd);
 }

@@ -53,7 +53,7 @@ LRESULT cTalkerWindow::WndProc(HWND hWindow, U32 nMessage, WPARAM wParam, LPARAM
 void cTalkerWindow::SetWaiting(bool bRequestsWait)
 {
     bWaiting = bRequestsWait;
-    if (bWaiting || bLit)
+    if (bWaiting != bLit || (bWaiting && (nBlinkCount % 2 != 0) == bBlinkPhase))
         Invalidate();
     bLit = bWaiting;
 }
