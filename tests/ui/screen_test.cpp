@@ -14,6 +14,7 @@
 #include "gfx/screen.h"
 #include "support/game.h"
 #include "ui/main/main_window.h"
+#include "ui/panel/info_window.h"
 #include "ui/view/camera.h"
 #include "ui/view/main_view.h"
 #include "ui/view/view_window.h"
@@ -53,8 +54,10 @@ public:
         pFresh->Render();
         pFresh->Freeze(true);
 
-        // Monsters flutter at random.
-        aRandomParts.clear();
+        // The panel's tabs come and go over the main view's edge, and monsters flutter at random.
+        aRandomParts = {OffsetRect(RectInHost(pInfoWindow->hWnd), -rcHost.left, -rcHost.top)};
+        if (!shown.bPrimary)
+            aRandomParts.clear();
         for (const cMonster* pMonster : cMonster::All())
             aRandomParts.push_back(RectAt(pMonster->xDrawn - shown.nScrollX,
                                           pMonster->yDrawn - shown.nScrollY, TILE_SIZE, TILE_SIZE));
