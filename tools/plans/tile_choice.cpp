@@ -22,7 +22,7 @@ enum Face : U8 {
     FACE_OtherPlain,
     FACE_Overgrown,
     FACE_Pilaster,
-    FACE_Runes,
+    FACE_Panel,
     FACE_Banner,
     FACE_Sun,
     FACE_Ancestor,
@@ -62,12 +62,23 @@ Face LadderFace(const TemplePlan& plan, POINT pt)
 Face MiddleOfBay(POINT pt, U32 nEdges)
 {
     if (nEdges & SIDE_Down)
-        return Scramble(pt, 2) ? FACE_Runes : FACE_Plain;
+        return Scramble(pt, 2) ? FACE_Panel : FACE_Plain;
     if (nEdges & SIDE_Up)
         return FACE_Banner;
     if (pt.y % 2 != 0)
         return FACE_Plain;
     return (pt.x / BAY_COLUMNS + pt.y / 2) % 2 ? FACE_Sun : FACE_Ancestor;
+}
+
+// A pilaster reaches from the floor to the ceiling, so no ladder or shaft may take a cell between them.
+bool HasRoomForPilaster(const TemplePlan& plan, POINT pt)
+{
+    while (!plan.HasFloor(pt))
+        ++pt.y;
+    for (; !plan.cells[pt].bLadder && !FindShaft(plan.nLevel, pt); --pt.y)
+        if (EdgesOf(plan, pt) & SIDE_Up)
+            return true;
+    return false;
 }
 
 Face FaceOf(const TemplePlan& plan, POINT pt, U32 nEdges)
@@ -76,7 +87,7 @@ Face FaceOf(const TemplePlan& plan, POINT pt, U32 nEdges)
         return LadderFace(plan, pt);
     if (const Shaft* pShaft = FindShaft(plan.nLevel, pt))
         return pt.y == pShaft->nFoot ? FACE_ShaftFoot : FACE_Shaft;
-    if (pt.x % BAY_COLUMNS == 0)
+    if (pt.x % BAY_COLUMNS == 0 && HasRoomForPilaster(plan, pt))
         return FACE_Pilaster;
     if (pt.x % BAY_COLUMNS == BAY_COLUMNS / 2)
         return MiddleOfBay(pt, nEdges);
