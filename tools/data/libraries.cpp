@@ -78,8 +78,3 @@ Bytes MakePictureLibrary()
         library.List(picture.nId, library.Store(MakeBitmapFile(picture.aFrames[0], picture.Palette())));
     return library.Finish();
 }
-
-Bytes MakeSoundLibrary()
-{
-    return cLibraryWriter(0).Finish();
-}

@@ -6,4 +6,3 @@
 Bytes MakeTileLibrary();
 Bytes MakeSpriteLibrary();
 Bytes MakePictureLibrary();
-Bytes MakeSoundLibrary();

@@ -4,6 +4,8 @@
 #include "data/previews.h"
 #include "data/render.h"
 #include "data/resources.h"
+#include "data/sound/sound_library.h"
+#include "data/sound/tunes.h"
 #include "plans/level_file.h"
 
 #include <iostream>
@@ -11,6 +13,7 @@
 namespace {
 
 constexpr char USAGE[] = R"(usage: delvmoor-data tiles|sprites|pictures|sounds|resources FILE
+       delvmoor-data tune FILE SOURCE
        delvmoor-data maps|temples FOLDER            needs Library1.DM there
        delvmoor-data sheet PNG ZOOM CHOICE...       ids, or part of a catalogue's path
        delvmoor-data scene PNG ZOOM LAYER [ID:FRAME@COLUMN,ROW]...
@@ -63,6 +66,8 @@ bool Run(const Words& aArguments)
     if (fileSteps.contains(sCommand)) {
         WriteBytes(target, fileSteps.at(sCommand)());
         WriteDependencies(std::filesystem::path(DELVMOOR_DATA_WORK_DIR) / (sCommand + ".d"), target);
+    } else if (is("tune", 3)) {
+        WriteBytes(target, MakeTune(aArguments[2]));
     } else if (is("maps", 2)) {
         WriteMaps(target, WriteColonyMaps);
     } else if (is("temples", 2)) {
