@@ -166,6 +166,30 @@ std::string ResolveColours(std::string_view sText)
     return sResult;
 }
 
+// A word "r=red5" gives a letter its colour; any other word is a row of such letters, where "." is nothing.
+std::string PixelElements(const Words& aWords)
+{
+    std::map<char, std::string> inks;
+    std::string sElements;
+    int y = 0;
+    for (const std::string& sWord : aWords) {
+        if (sWord.find('=') == 1) {
+            inks[sWord[0]] = sWord.substr(2);
+            continue;
+        }
+        for (int x = 0; x < std::ssize(sWord); ++x) {
+            if (sWord[x] == '.')
+                continue;
+            if (!inks.contains(sWord[x]))
+                Fail("a letter of the row " + sWord + " has no colour");
+            sElements += "<path d=\"M" + std::to_string(x) + " " + std::to_string(y) + "h1v1h-1Z\" fill=\"$" +
+                         inks[sWord[x]] + "\"/>";
+        }
+        ++y;
+    }
+    return sElements;
+}
+
 class cExpander {
 public:
     std::string Finish(std::string_view sContent, Variables& variables)
@@ -204,6 +228,8 @@ private:
             ownParts[sPart] = part;
         } else if (sName == "use") {
             Use(SplitWords(sArguments), variables);
+        } else if (sName == "pixels") {
+            sOut += PixelElements(SplitWords(FillIn(sArguments, variables)));
         } else {
             Fail("unknown instruction <?" + std::string(sName) + "?>");
         }
