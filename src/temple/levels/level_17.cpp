@@ -1,4 +1,4 @@
-// Temple 17: turnstiles shut the ways behind the dwarf and arm the stops ahead. One of three corridors gets
+// Temple 17: on three corridors to the east, turnstiles shut the way back and arm the stops ahead.
 // through.
 #include "temple/script.h"
 
