@@ -7,6 +7,7 @@
 #include "level/sketch.h"
 #include "level/visit.h"
 #include "level/ways.h"
+#include "plans/tile_choice.h"
 #include "temple/script.h"
 
 #include <algorithm>
@@ -46,6 +47,10 @@ const char* FaultOfSeat(const TemplePlan& plan, const cJrObject* pObject)
             if (pObject->type == JR_Elevator && HasNoFloor(plan, {x, y}) != (y < ptLast.y))
                 return "needs a shaft of air over a floor";
         }
+    }
+    if (pObject->type == JR_Elevator) {
+        const Shaft* pShaft = FindShaft(plan.nLevel, ptFirst);
+        return pShaft && pShaft->nFoot == ptLast.y ? nullptr : "needs its line in assets/temple/shafts.table";
     }
     if (pObject->type == JR_WallStone)
         return plan.HasFloor(ptFirst) && plan.HasFloor(ptLast) && !plan.IsClosed(ptFirst, DIR_Right)
