@@ -6,22 +6,17 @@
 
 namespace {
 
-struct Cell {
-    int x, y;
-};
-
 struct Wire {
-    Cell lever, stop;
+    POINT ptLever, ptStop;
     int xTwin = 0; // the stop in the same row that follows it
 };
 
 constexpr Wire aWires[] = {
-    {{36, 61}, {27, 64}, 29}, {{28, 61}, {31, 64}, 33}, {{32, 58}, {35, 64}, 37}, //
-    {{24, 64}, {27, 61}, 29}, {{32, 64}, {35, 61}, 37}, {{24, 61}, {27, 58}, 29}, //
-    {{40, 64}, {31, 58}, 33}, {{40, 61}, {35, 58}, 37}, {{36, 66}, {39, 61}, 41}, //
-    {{28, 58}, {39, 64}, 41}, {{36, 64}, {25, 58}, 23}, {{28, 64}, {25, 61}, 23}, //
-    {{28, 66}, {25, 64}, 23}, {{24, 58}, {41, 55}},     {{36, 58}, {23, 55}},     //
-    {{40, 55}, {25, 55}},     {{26, 55}, {39, 55}},     {{38, 55}, {27, 55}},
+    {{36, 61}, {27, 64}, 29}, {{28, 61}, {31, 64}, 33}, {{32, 58}, {35, 64}, 37}, {{24, 64}, {27, 61}, 29},
+    {{32, 64}, {35, 61}, 37}, {{24, 61}, {27, 58}, 29}, {{40, 64}, {31, 58}, 33}, {{40, 61}, {35, 58}, 37},
+    {{36, 66}, {39, 61}, 41}, {{28, 58}, {39, 64}, 41}, {{36, 64}, {25, 58}, 23}, {{28, 64}, {25, 61}, 23},
+    {{28, 66}, {25, 64}, 23}, {{24, 58}, {41, 55}},     {{36, 58}, {23, 55}},     {{40, 55}, {25, 55}},
+    {{26, 55}, {39, 55}},     {{38, 55}, {27, 55}},
 };
 
 struct Twins {
@@ -33,11 +28,11 @@ std::vector<Twins> aTwins;
 void LayWires()
 {
     aTwins.clear();
-    for (const auto& [lever, stop, xTwin] : aWires) {
-        cJrObject* pStop = JrFindObjectAt(stop.x, stop.y);
-        Link(JrFindObjectAt(lever.x, lever.y), pStop);
+    for (const auto& [ptLever, ptStop, xTwin] : aWires) {
+        cJrObject* pStop = JrFindObjectAt(ptStop.x, ptStop.y);
+        Link(JrFindObjectAt(ptLever.x, ptLever.y), pStop);
         if (xTwin != 0)
-            aTwins.push_back({pStop, JrFindObjectAt(xTwin, stop.y)});
+            aTwins.push_back({pStop, JrFindObjectAt(xTwin, ptStop.y)});
     }
 }
 
