@@ -36,7 +36,7 @@ COLORREF ColourOf(U8 nIndex)
 // What one view window must show after the next tick.
 class cExpectedView {
 public:
-    explicit cExpectedView(const cViewWindow* pShown) : pWindow(pShown), rcHost(RectInHost(pShown->hWnd))
+    explicit cExpectedView(const cViewWindow* pShown) : pWindow(pShown), hWindow(pShown->hWnd), rcHost(RectInHost(pShown->hWnd))
     {
         for (int y = 0; y < rcHost.Height(); ++y)
             for (int x = 0; x < rcHost.Width(); ++x)
@@ -63,6 +63,8 @@ public:
                                           pMonster->yDrawn - shown.nScrollY, TILE_SIZE, TILE_SIZE));
     }
 
+    bool IsGone() const { return !IsWindowVisible(hWindow); }
+
     // Where other windows lie over the view, nothing may change.
     RECT WrongPart(const Screenshot& screen) const
     {
@@ -81,6 +83,7 @@ public:
 
 private:
     const cViewWindow* pWindow;
+    HWND hWindow;
     RECT rcHost;
     std::vector<U8> abUncovered;
     Screenshot before;
@@ -123,6 +126,8 @@ protected:
             if (nTick % 100 == 99)
                 MainView()->ScrollBy(nTick % 200 == 99 ? 30 : -30, 0);
             PlayTicks(1);
+            // The panel's camera goes with the object that it shows.
+            std::erase_if(aViews, [](const cExpectedView& view) { return view.IsGone(); });
 
             const Screenshot screen = TakeScreenshot();
             for (const cExpectedView& view : aViews) {
