@@ -1,4 +1,5 @@
 // Every temple's stored solution, played through the real runtime.
+#include "colony/places/entry.h"
 #include "core/text.h"
 #include "level/checks.h"
 #include "level/solver.h"
@@ -13,15 +14,6 @@ using testing::IsEmpty;
 
 constexpr int SEEDS = 3; // delvmoor-level verify plays more
 
-std::vector<int> LevelsWithPlans()
-{
-    SetSourceFolder(DELVMOOR_SOURCE_DIR "/assets");
-    std::vector<int> anLevels;
-    for (const std::string& sName : FindSources(".map"))
-        anLevels.push_back(ToInteger(std::filesystem::path(sName).stem().string()));
-    return anLevels;
-}
-
 class TempleWalkthrough : public testing::TestWithParam<int> {};
 
 TEST_P(TempleWalkthrough, WinsTheLevel)
@@ -29,7 +21,7 @@ TEST_P(TempleWalkthrough, WinsTheLevel)
     EXPECT_THAT(CheckTemple(ReadPlan(GetParam()), ReadSolution(GetParam()), SEEDS).asFaults, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TempleWalkthrough, testing::ValuesIn(LevelsWithPlans()),
+INSTANTIATE_TEST_SUITE_P(Levels, TempleWalkthrough, testing::Range(1, TEMPLE_NumOfLevels + 1),
                          [](const auto& info) { return Format("Level%02d", info.param); });
 
 // The proof is worth something only if it can fail.
