@@ -136,6 +136,7 @@ protected:
 
 TEST(PageTemplates, NoControlOverlapsAnotherOrLeavesItsPage)
 {
+    constexpr int FIRST_TRIM = 30200; // borders, which lie beneath other controls
     int nPages = 0;
     for (U16 nId = 7000; nId <= 7065; ++nId) {
         const auto page = DecodeDialog(FindResourceA(RT_DIALOG, nId));
@@ -146,6 +147,8 @@ TEST(PageTemplates, NoControlOverlapsAnotherOrLeavesItsPage)
         if (std::ranges::count(page->aItems, CONTROL_Name, &DialogItem::nId))
             arcTaken.push_back(RectAt(4, 4, 56, 56)); // the camera
         for (const DialogItem& item : page->aItems) {
+            if (item.nId >= FIRST_TRIM)
+                continue;
             const RECT rc =
                 InflateRect(RectAt(item.x, item.y, item.cx, item.cy), item.sClass == "DwarfCount" ? 5 : 0, 0);
             EXPECT_TRUE(RectContains({0, 0, page->cx, page->cy}, rc)) << nId << ": " << item.nId;
