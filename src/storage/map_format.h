@@ -9,6 +9,7 @@
 
 constexpr int MAP_HEIGHT = 128;
 constexpr int MAP_MAX_WIDTH = 2048;
+constexpr int MAP_BORDER = 2; // cells of rock around a colony, marked so that they cannot be dug
 
 struct MapFileHeader {
     S32 nFileSize = 0;

@@ -191,7 +191,7 @@ private:
 
 bool ColonyPlan::IsBorder(int x, int y) const
 {
-    return std::min({x, y, hollow.nWidth - 1 - x, hollow.nHeight - 1 - y}) < COLONY_BORDER;
+    return std::min({x, y, hollow.nWidth - 1 - x, hollow.nHeight - 1 - y}) < MAP_BORDER;
 }
 
 int ColonyPlan::OpenCode(int x, int y) const

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "data/ground.h"
+#include "storage/map_format.h"
 
 constexpr int COLONY_WIDTH = 512;
-constexpr int COLONY_BORDER = 2; // cells of rock that cannot be dug
 
 struct ColonyPlan {
     std::string sFile;

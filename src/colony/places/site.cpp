@@ -135,6 +135,16 @@ void FreeUnownedCells()
             if (pPlace->HoldsCell(x, y))
                 aOwnedMarks.emplace_back(&MapPass(x, y), MapPass(x, y) & nMarks);
     }
+    // The border's marks are the map's own.
+    const int xLast = nMapWidth - 1;
+    const int yLast = MAP_HEIGHT - 1;
+    for (const CellBox& side :
+         {CellBox{0, 0, xLast, MAP_BORDER - 1}, CellBox{0, yLast - MAP_BORDER + 1, xLast, yLast},
+          CellBox{0, 0, MAP_BORDER - 1, yLast}, CellBox{xLast - MAP_BORDER + 1, 0, xLast, yLast}})
+        for (const auto [x, y] : side)
+            if (MapOpen(x, y) == 0 && MapPass(x, y) & PASS_Blocked)
+                aOwnedMarks.emplace_back(&MapPass(x, y), MapPass(x, y) & PASS_Taken);
+
     for (int x = 0; x < nMapWidth; x += MAP_GROUP_COLUMNS) // a group's plane lies in one piece
         for (U8& nPass : std::span(&MapPass(x, 0), MAP_GROUP_COLUMNS * MAP_HEIGHT))
             nPass &= ~(PASS_Taken | PASS_Lift);
