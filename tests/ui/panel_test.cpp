@@ -8,12 +8,15 @@
 #include "colony/places/post_it.h"
 #include "core/modes.h"
 #include "core/text.h"
+#include "gfx/view.h"
 #include "platform/latin1.h"
 #include "platform/resources.h"
 #include "support/full_colony.h"
 #include "support/game.h"
-#include "ui/controls/dwarf_count.h"
+#include "support/panel.h"
 #include "ui/controls/history_curves.h"
+#include "ui/controls/tool_bar.h"
+#include "ui/main/main_window.h"
 #include "ui/panel/info_window.h"
 #include "ui/panel/list_window.h"
 #include "ui/panel/page_builder.h"
@@ -55,39 +58,6 @@ cHousePlace* HouseOf(HouseSort nSort)
             return AsHouse(pPlace);
     }
     return nullptr;
-}
-
-// The page's first control of that class.
-template <class T>
-T* Control()
-{
-    T* pFound = nullptr;
-    EnumChildWindows(pInfoWindow->hWnd, [&](HWND hChild) {
-        pFound = pFound ? pFound : dynamic_cast<T*>(FindWindowObject(hChild));
-    });
-    return pFound;
-}
-
-POINT InHost(HWND hWindow, POINT pt)
-{
-    return TopLeft(RectInHost(hWindow)) + pt;
-}
-
-// By its tool tip, as a player would find it.
-void ClickTab(int nCommand)
-{
-    RECT rcArea;
-    int x = 0;
-    while (x < 470 && pInfoWindow->GetToolHelp(x, 10, rcArea) != nCommand)
-        ++x;
-    ASSERT_LT(x, 470) << "no tab " << nCommand;
-    Click(InHost(pInfoWindow->hWnd, {x + 2, 10}));
-}
-
-void Show(cInfo* pInfo)
-{
-    pInfoWindow->SelectObject(pInfo);
-    PlayTicks(2);
 }
 
 class cPanelTest : public cProgramTest {
@@ -261,9 +231,7 @@ TEST_F(cPanelTest, EditsByClicksChangeTheColonyAndSurviveASave)
     ClickControl(CONTROL_FirstSlot + int(SLOT_PART_Next));
     PlayTicks(2);
     Click(InHost(FindPanelControl(CONTROL_FirstSlot), {10, 10}));
-    const auto* pCount = Control<cDwarfCountWindow>();
-    Drag(InHost(pCount->hWnd, pCount->MarkerPoint(1) + POINT{3, 3}),
-         InHost(pCount->hWnd, pCount->MarkerPoint(6) + POINT{3, 3}));
+    DragWorkerMarker(6);
 
     Show(HouseOf(HOUSE_Sawmill));
     ClickControl(CONTROL_Switch);
@@ -292,6 +260,63 @@ TEST_F(cPanelTest, EditsByClicksChangeTheColonyAndSurviveASave)
     EXPECT_NEAR(pNote->nAlarm, 25207, 20);
     EXPECT_EQ(pNote->xWork, 2);
     EXPECT_EQ(pNote->yWork, 2);
+}
+
+TEST_F(cPanelTest, TheToolBarOffersWhatTheObjectWouldDoAndDoesIt)
+{
+    SettleTown();
+    const auto Buttons = [] { return Control<cToolBarWindow>()->nButtonCommand; };
+    const auto Place = [](int nPlace) {
+        return InHost(Control<cToolBarWindow>()->hWnd, {10, 10 + 18 * nPlace});
+    };
+    Show(HouseOf(HOUSE_StartHouse));
+    EXPECT_THAT(Buttons(), ElementsAre(CMD_CENTRE_OBJECT, 0, 0, 0));
+
+    cHousePlace* pSawmill = HouseOf(HOUSE_Sawmill);
+    Show(pSawmill);
+    EXPECT_THAT(Buttons(), ElementsAre(CMD_CENTRE_OBJECT, CMD_INFORMATION, 0, CMD_DESTROY))
+        << "it has no logs";
+    EXPECT_FALSE(MainView()->ShowsCell(pSawmill->x1, pSawmill->y2));
+    Click(Place(0));
+    PlayTicks(2);
+    EXPECT_TRUE(MainView()->ShowsCell(pSawmill->x1, pSawmill->y2));
+
+    nIdleState = IDLE_None;
+    ASSERT_TRUE(PlayUntil([=] { return pSawmill->GetWorker(); }, 500));
+    AdvanceClock(1000);
+    EXPECT_THAT(Buttons(), ElementsAre(CMD_CENTRE_OBJECT, CMD_SHOW_WORKER, CMD_INFORMATION, CMD_DESTROY));
+    Click(Place(1));
+    EXPECT_EQ(Shown<cDwarf>(), pSawmill->GetWorker());
+
+    Show(pSawmill);
+    Drag(Place(3), Place(3) - POINT{30, 0});
+    PlayTicks(2);
+    EXPECT_FALSE(pSawmill->IsBeingDemolished()) << "the button was let go beside the bar";
+    Click(Place(3));
+    PlayTicks(2);
+    EXPECT_TRUE(pSawmill->IsBeingDemolished());
+}
+
+TEST_F(cPanelTest, AHeapsPageGrowsAndShrinksWithIt)
+{
+    SettleTown();
+    cMaterial load;
+    for (int nMaterial = 0; nMaterial < 6; ++nMaterial)
+        load.Add(nMaterial, 5);
+    BetweenTicks([&] { cHaufenPlace::DropLoad(5, 8, load); });
+    cHaufenPlace* pHeap = First<cHaufenPlace>();
+    Show(pHeap);
+    EXPECT_EQ(pInfoWindow->nPageId, PAGE_Heap6);
+    const RECT rcSmall = RectInHost(pInfoWindow->hWnd);
+
+    pHeap->Contents.Add(MATERIAL_Logs, 5);
+    AdvanceClock(1000);
+    EXPECT_EQ(pInfoWindow->nPageId, PAGE_Heap8);
+    EXPECT_EQ(RectInHost(pInfoWindow->hWnd).Height(), 130 + 25);
+
+    pHeap->Contents.Add(MATERIAL_Logs, -5);
+    AdvanceClock(1000);
+    EXPECT_EQ(RectInHost(pInfoWindow->hWnd), rcSmall);
 }
 
 TEST_F(cProgramTest, ASlotsArrowsRunThroughTheAcceptedMaterials)

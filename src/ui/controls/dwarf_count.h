@@ -33,6 +33,7 @@ private:
     int Wanted() const { return std::min(CountsOfShown().nLimit, Cells()); }
     RECT WindowRect() const;
 
+    POINT TextureOrigin() const override { return {}; }
     void Draw(HDC hdc) override;
     void OnLButtonDown(POINT pt) override;
     void OnMouseMove(POINT pt) override;

@@ -28,6 +28,7 @@ private:
         int nZone; // -1 upper left, 0 middle, +1 lower right
     };
 
+    POINT TextureOrigin() const override { return {}; }
     void Draw(HDC hdc) override;
     void OnLButtonDown(POINT pt) override;
     void OnMouseMove(POINT pt) override;

@@ -82,10 +82,10 @@ void cMaterialSlotWindow::OnMouseMove(POINT pt)
     if (!bHeld)
         return;
     nDragValue.reset();
-    if (!bDragging)
-        bIconPressed = PtInRect(ICON_AREA, pt);
-    else if (PtInRect(DRAG_AREA, pt))
+    if (bDragging && PtInRect(DRAG_AREA, pt))
         nDragValue = std::clamp(pt.x - SLOT_BAR_LEFT, 0, 100);
+    else if (IsIconClickable())
+        bIconPressed = PtInRect(ICON_AREA, pt);
     Invalidate();
 }
 

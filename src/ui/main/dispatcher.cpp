@@ -127,6 +127,9 @@ bool cMainWindow::OnGameCommand(int nCommand)
 
 void cMainWindow::ShowStones()
 {
+    // A second one would take all windows for hidden, and they would never come back.
+    if (bStonesOpen)
+        return;
     new cStoneWindow(hWnd);
     pInfoPanel->SelectTabByCommand(CMD_TAB_CAMERAS);
 }

@@ -121,7 +121,7 @@ void cInfoWindow::OnSlotCommand(int nId)
     Click();
     const SlotControl control(nId);
     auto* pHouse = Shown<cHousePlace>();
-    if (!pHouse || control.nSlot >= pHouse->Store.nSlots)
+    if (!pHouse || control.nSlot >= pHouse->Store.nSlots || pHouse->Store.Slot[control.nSlot].Has(SLOT_Fixed))
         return;
 
     if (control.nPart == SLOT_PART_Icon) {

@@ -42,6 +42,14 @@ struct Canvas {
     bool bPressed;
 };
 
+// Neighbouring controls show different parts of the texture.
+POINT TexturePieceFor(const Canvas& canvas)
+{
+    constexpr SIZE TEXTURE = {640, 480};
+    const auto [nWidth, nHeight] = canvas.size;
+    return {(nWidth + canvas.nId) % (TEXTURE.cx - nWidth), (nHeight + canvas.nId) % (TEXTURE.cy - nHeight)};
+}
+
 // A picture made wider: its middle is repeated, and its right end drawn last.
 void DrawStretched(const Canvas& canvas, int nPicture)
 {
@@ -244,7 +252,7 @@ void cInfoWindow::OnDrawItem(const DRAWITEMSTRUCT& item)
     const SIZE size = {item.rcItem.Width(), item.rcItem.Height()};
     const cScratchDC scratch(size.cx, size.cy);
     const Canvas canvas = {scratch, int(item.CtlID), size, (item.itemState & ODS_SELECTED) != 0};
-    DrawTexture(scratch, item.rcItem, MapWindowPoints(item.hwndItem, hWnd, POINT()));
+    DrawTexture(scratch, item.rcItem, TexturePieceFor(canvas));
 
     if (canvas.nId == CONTROL_ListHeader)
         DrawListHeader(canvas, pList);

@@ -3,8 +3,10 @@
 #include "audio/sound.h"
 #include "colony/census.h"
 #include "colony/history.h"
+#include "colony/places/heap.h"
 #include "colony/places/post_it.h"
 #include "core/locks.h"
+#include "core/modes.h"
 #include "gfx/screen.h"
 #include "platform/window.h"
 #include "ui/controls/tool_help.h"
@@ -113,7 +115,7 @@ bool cInfoWindow::SelectTabByCommand(int nCommand)
 
 void cInfoWindow::SetTabState(int nCommand, bool bEnabled)
 {
-    cTabStrip::Tab& tab = Tabs.InfoTabs[Tabs.IndexOf(nCommand)];
+    cTabStrip::Tab& tab = Tabs.Find(nCommand);
     if (tab.bEnabled == bEnabled)
         return;
     tab.bEnabled = bEnabled;
@@ -126,8 +128,8 @@ void cInfoWindow::SetTabState(int nCommand, bool bEnabled)
 void cInfoWindow::UpdateTabs(const cInfo* pDying)
 {
     if (nMoodBucketMean >= 0) {
-        if (std::exchange(Tabs.InfoTabs[Tabs.IndexOf(TAB_Mood)].nPicture, MoodTabFace(nMoodBucketMean)) !=
-            MoodTabFace(nMoodBucketMean))
+        const int nFace = MoodTabFace(nMoodBucketMean);
+        if (std::exchange(Tabs.Find(TAB_Mood).nPicture, nFace) != nFace)
             Invalidate();
         SetTabState(TAB_Mood, true);
     }
@@ -226,8 +228,10 @@ void cInfoWindow::OnTimer()
     if (pObject)
         pObject->OnInfoTimer();
     RebuildMirror();
-    if (nTabCommand == TAB_Object && ObjectPage() != nPageId)
-        ShowObjectPage(); // a heap has outgrown its page, or a mine has closed
+    if (nTabCommand == TAB_Object && Shown<cHaufenPlace>() && ObjectPage() != nPageId) {
+        SelectTab(-1); // the heap needs the page of the other size
+        SelectObject(pObject);
+    }
 
     InvalidatePanelControls();
     UpdateTabs();
@@ -236,13 +240,13 @@ void cInfoWindow::OnTimer()
 
 void cInfoWindow::UpdateAlarmTab()
 {
-    bool& bBlink = Tabs.InfoTabs[Tabs.IndexOf(TAB_Notes)].bBlink;
+    bool& bBlink = Tabs.Find(TAB_Notes).bBlink;
     if (bBlink || bShowPostIt)
         Invalidate();
     if (std::exchange(bShowPostIt, false)) {
         bBlink = true;
         PostSound(SOUND_Alarm, SOUND_CAT_Interface);
-    } else if (!IsAnyAlarmRinging()) {
+    } else if (!bJrMode && !IsAnyAlarmRinging()) { // in a temple the notes are set aside
         bBlink = false;
     }
 }

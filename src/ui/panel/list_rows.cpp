@@ -23,6 +23,7 @@ constexpr int Y_Icon = 2;
 constexpr int Y_Text = 8;
 constexpr int Y_Middle = 14;
 constexpr int GAUGE_HEIGHT = 21;
+constexpr int MOST_WORKERS = 16; // that a row shows
 constexpr COLORREF DARK = RGB(0x20, 0x20, 0x20);
 
 void DrawAtMiddle(HDC hdc, int x, int nIcon)
@@ -55,14 +56,16 @@ void DrawPictureAndName(HDC hdc, cInfo& info, int nPicture, bool bSite = false)
 // White for those who are there, dark for those who are still wanted.
 void DrawDots(HDC hdc, int nThere, int nWanted)
 {
-    for (int nDot = 0; nDot < std::min(std::max(nThere, nWanted), 16); ++nDot)
+    const HBRUSH hbrDark = CreateSolidBrush(DARK);
+    for (int nDot = 0; nDot < std::min(std::max(nThere, nWanted), MOST_WORKERS); ++nDot)
         FillRect(hdc, RectAt(6 + 3 * (nDot % 4), 8 + 3 * (nDot / 4), 2, 2),
-                 GetStockObject(nDot < nThere ? WHITE_BRUSH : BLACK_BRUSH));
+                 nDot < nThere ? GetStockObject(WHITE_BRUSH) : hbrDark);
+    DeleteObject(hbrDark);
 }
 
 void DrawWorkers(HDC hdc, const cWorkPlace& place)
 {
-    for (int nPlace = 0; nPlace < 16; ++nPlace)
+    for (int nPlace = 0; nPlace < MOST_WORKERS; ++nPlace)
         DrawIcon(hdc, 96 + 12 * nPlace, 8,
                  FigureFor(nPlace, place.nInside, place.nWorkersCalled, place.nWorkersWanted));
 }
@@ -232,11 +235,11 @@ bool DrawRowAs(HDC hdc, cInfo& info)
 void DrawListRow(HDC hdc, cInfo& info, bool bMarked)
 {
     DrawFrame(hdc);
+    if (bMarked)
+        DrawAtMiddle(hdc, 20, PICTURE_Marked);
     const bool bDrawn = DrawRowAs<cDwarf>(hdc, info) || DrawRowAs<cHousePlace>(hdc, info) ||
                         DrawRowAs<cMiningPlace>(hdc, info) || DrawRowAs<cWayPlace>(hdc, info) ||
                         DrawRowAs<cGrowingPlace>(hdc, info) || DrawRowAs<cPostIt>(hdc, info);
     if (!bDrawn)
         DrawPictureAndName(hdc, info, GetObjectIcon(&info));
-    if (bMarked)
-        DrawAtMiddle(hdc, 20, PICTURE_Marked);
 }

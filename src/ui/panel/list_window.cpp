@@ -21,6 +21,8 @@ constexpr int DOWN_ARROW_TOP = 124;
 
 constexpr U32 TIMER_FirstRepeat = 99;
 constexpr U32 TIMER_Repeat = 100;
+constexpr U32 REPEAT_DELAY = 500; // ms
+constexpr U32 REPEAT_PERIOD = 100;
 
 } // namespace
 
@@ -43,7 +45,7 @@ LRESULT cListWindow::WndProc(HWND hWindow, U32 nMessage, WPARAM wParam, LPARAM l
     if (nMessage != WM_TIMER)
         return cPageControl::WndProc(hWindow, nMessage, wParam, lParam);
     KillTimer(hWnd, TIMER_FirstRepeat);
-    SetTimer(hWnd, TIMER_Repeat, 100);
+    SetTimer(hWnd, TIMER_Repeat, REPEAT_PERIOD);
     ScrollTo(nTop + nHeldStep);
     return 0;
 }
@@ -184,7 +186,7 @@ void cListWindow::PressScrollBar(int y)
     }
     nHeldStep = y < std::max(rcThumb.top, ARROW_SIZE) ? -nStep : nStep;
     ScrollTo(nTop + nHeldStep);
-    SetTimer(hWnd, TIMER_FirstRepeat, 500);
+    SetTimer(hWnd, TIMER_FirstRepeat, REPEAT_DELAY);
 }
 
 void cListWindow::OnMouseMove(POINT pt)

@@ -1,5 +1,5 @@
 // The base of the controls that the panel's pages are made of. Each paints all of itself, off screen and
-// over the piece of the panel's texture that it covers, and ends with its window.
+// over a piece of the panel's texture, and ends with its window.
 #pragma once
 
 #include "gfx/screen.h"
@@ -44,6 +44,11 @@ protected:
         this->Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, rc, hParent, nId);
     }
 
+    // Where that piece begins. Unless a control says otherwise, it is the one that it covers.
+    virtual POINT TextureOrigin() const
+    {
+        return MapWindowPoints(this->hWnd, GetParent(this->hWnd), POINT());
+    }
     virtual void Draw(HDC hdc) = 0;
     virtual void OnLButtonDown(POINT /*pt*/) {}
     virtual void OnMouseMove(POINT /*pt*/) {}
@@ -57,7 +62,7 @@ private:
         const cPaletteSelection palette(hdc, hGamePalette);
         const RECT rcClient = this->ClientRect();
         const cScratchDC scratch(rcClient.Width(), rcClient.Height());
-        DrawTexture(scratch, rcClient, MapWindowPoints(this->hWnd, GetParent(this->hWnd), POINT()));
+        DrawTexture(scratch, rcClient, TextureOrigin());
         Draw(scratch);
         scratch.CopyTo(hdc);
     }

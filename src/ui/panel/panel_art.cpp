@@ -19,7 +19,8 @@ constexpr int PICTURE_IconFieldPressed = 30054;
 constexpr int PICTURE_MarkUrgent = 3078;
 constexpr int PICTURE_MarkFull = 3017;
 
-constexpr std::array<int, MATERIAL_NumOfSorts> aLargeIcons = {
+// The large ones. A small one has the id of the material's name.
+constexpr std::array<int, MATERIAL_NumOfSorts> MaterialIcons = {
     5006, 5007, 5011, 5012, 5017, 5013, 5023, 5002, 5124, 5004, 5015, 5130, 5038,
     5133, 5136, 5137, 5132, 5131, 5016, 5138, 5135, 5134, 5129, 5092, 5090, 3025,
 };
@@ -70,7 +71,7 @@ int SmallIconOf(int nMaterial)
 
 int LargeIconOf(int nMaterial)
 {
-    return IsMaterial(nMaterial) ? aLargeIcons[nMaterial] : 0;
+    return IsMaterial(nMaterial) ? MaterialIcons[nMaterial] : 0;
 }
 
 int MoodTabFace(int nBucket)

@@ -78,11 +78,14 @@ int cTabStrip::WidthOf(int nTab) const
 
 int cTabStrip::LeftOf(int nTab, int nStripWidth) const
 {
-    int nWidths = 0;
-    for (int nOther = IsButton(nTab) ? nTab : 0; nOther < (IsButton(nTab) ? std::ssize(InfoTabs) : nTab);
-         ++nOther)
-        nWidths += WidthOf(nOther);
-    return IsButton(nTab) ? nStripWidth - RIGHT_MARGIN - nWidths : nWidths;
+    const auto WidthOfRange = [this](int nFrom, int nBefore) {
+        int nSum = 0;
+        for (int nOther = nFrom; nOther < nBefore; ++nOther)
+            nSum += WidthOf(nOther);
+        return nSum;
+    };
+    return IsButton(nTab) ? nStripWidth - RIGHT_MARGIN - WidthOfRange(nTab, int(InfoTabs.size()))
+                          : WidthOfRange(0, nTab);
 }
 
 std::optional<cTabStrip::Hit> cTabStrip::HitTest(POINT pt, int nStripWidth) const

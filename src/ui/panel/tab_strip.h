@@ -26,6 +26,7 @@ public:
     cTabStrip();
 
     int IndexOf(int nCommand) const; // -1 when there is none
+    Tab& Find(int nCommand) { return InfoTabs[IndexOf(nCommand)]; }
     static bool IsButton(int nTab);
     static int Height();
     static bool CoversRow(int y);
