@@ -2,10 +2,13 @@
 #include "colony/places/bridge.h"
 #include "colony/places/cave.h"
 #include "colony/places/dig.h"
+#include "colony/places/entry.h"
+#include "colony/places/heap.h"
 #include "colony/places/ladder.h"
 #include "colony/places/lift.h"
 #include "colony/places/mine.h"
 #include "colony/places/plantation.h"
+#include "colony/places/post_it.h"
 #include "colony/places/sign.h"
 #include "core/random.h"
 #include "game/save_blocks.h"
@@ -127,6 +130,9 @@ TEST_F(cFullColonyTest, ABlockWithAValueOutOfRangeIsDropped)
     ExpectDropped<cLadderPlace>([](auto& ladder) { ladder.nAge = 255; });
     ExpectDropped<cBridgePlace>([](auto& bridge) { bridge.nMaterialKind = WAY_NumOfMaterials; });
     ExpectDropped<cLiftPlace>([](auto& stop) { stop.yDown = 200; });
+    ExpectDropped<cHaufenPlace>([](auto& heap) { heap.Contents[MATERIAL_Coal] = -1; });
+    ExpectDropped<cEntryPlace>([](auto& entry) { entry.nLevel = TEMPLE_NumOfLevels + 1; });
+    ExpectDropped<cPostIt>([](auto& note) { note.nAlarm = -1; });
     ExpectDropped<cSign>([](auto& sign) { sign.nSignState = SIGN_NumOfStates; });
 }
 

@@ -88,6 +88,23 @@ TEST_F(cHouseLifeTest, TwoSleepersFillADwellingWithChildrenEvenAtTheHardestDiffi
     EXPECT_EQ(Count<cDwarf>(), 5);
 }
 
+TEST_F(cHouseLifeTest, AResidentIsCountedOnTheWayThenAsleepThenInTheShower)
+{
+    BuildHall(1);
+    Dwarf()->nMood = 30;
+    const cHousePlace* pHome = Erect(HOUSE_TinyDwelling, 10);
+    const auto CountsAre = [&](int nOnTheWay, int nSleeping, int nShowering) {
+        return pHome->CountOnTheWay() == nOnTheWay && pHome->CountSleeping() == nSleeping &&
+               pHome->CountShowering() == nShowering;
+    };
+    ASSERT_TRUE(TickUntil([&] { return CountsAre(1, 0, 0); }));
+    ASSERT_TRUE(TickUntil([&] { return CountsAre(0, 1, 0); }));
+    ASSERT_TRUE(TickUntil([&] { return CountsAre(0, 0, 1); }, 8000));
+    Tick(100);
+    EXPECT_TRUE(CountsAre(0, 0, 1));
+    EXPECT_TRUE(TickUntil([&] { return CountsAre(0, 0, 0); }, 10));
+}
+
 TEST_F(cHouseLifeTest, TheStartHouseReleasesFiftyDwarfsAndNoMore)
 {
     BuildHall(0);
@@ -232,7 +249,6 @@ TEST_F(cHouseLifeTest, WhatADemolitionLeavesDependsOnTheDifficulty)
 
 TEST_F(cHouseLifeTest, ADamagedHouseIsDroppedAtLoadAndItsDwarfsLiveOn)
 {
-    bCheckInvariants = false; // its cells stay reserved
     void (*const aDamages[])(cHousePlace&) = {
         [](cHousePlace& house) { house.SortOfHouse = HouseSort(HOUSE_NumOfSorts); },
         [](cHousePlace& house) { house.SortOfHouse = HOUSE_Cinema; },

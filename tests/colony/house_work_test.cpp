@@ -14,19 +14,51 @@ TEST_F(cHouseWorkTest, AStepFollowsItsRecipe)
         std::vector<Amount> aChange;
     };
     const Case aCases[] = {
-        {HOUSE_Pizzeria, 36, {{MATERIAL_Logs, -1}, {MATERIAL_Mushrooms, -2}, {MATERIAL_Grain, -2}, {MATERIAL_Pizza, 2}}},
-        {HOUSE_IceCreamParlour, 24, {{MATERIAL_Crystals, -1}, {MATERIAL_BerrySyrup, -2}, {MATERIAL_Berries, -2}, {MATERIAL_IceCream, 1}}},
+        {HOUSE_Pizzeria,
+         36,
+         {{MATERIAL_Logs, -1}, {MATERIAL_Mushrooms, -2}, {MATERIAL_Grain, -2}, {MATERIAL_Pizza, 2}}},
+        {HOUSE_IceCreamParlour,
+         24,
+         {{MATERIAL_Crystals, -1},
+          {MATERIAL_BerrySyrup, -2},
+          {MATERIAL_Berries, -2},
+          {MATERIAL_IceCream, 1}}},
         {HOUSE_Cinema, 12, {{MATERIAL_Crystals, -1}}},
-        {HOUSE_Factory, 36, {{MATERIAL_Coal, -3}, {MATERIAL_Gold, -4}, {MATERIAL_Mystrium, -3}, {MATERIAL_Boards, -1}, {MATERIAL_WateringCans, 3}, {MATERIAL_Pickaxes, 3}}},
-        {HOUSE_FoodFactory, 36, {{MATERIAL_Logs, -5}, {MATERIAL_Berries, -4}, {MATERIAL_Grain, -4}, {MATERIAL_Mushrooms, -4}, {MATERIAL_BerrySyrup, 2}, {MATERIAL_Bread, 4}, {MATERIAL_MushroomRagout, 3}}},
+        {HOUSE_Factory,
+         36,
+         {{MATERIAL_Coal, -3},
+          {MATERIAL_Gold, -4},
+          {MATERIAL_Mystrium, -3},
+          {MATERIAL_Boards, -1},
+          {MATERIAL_WateringCans, 3},
+          {MATERIAL_Pickaxes, 3}}},
+        {HOUSE_FoodFactory,
+         36,
+         {{MATERIAL_Logs, -5},
+          {MATERIAL_Berries, -4},
+          {MATERIAL_Grain, -4},
+          {MATERIAL_Mushrooms, -4},
+          {MATERIAL_BerrySyrup, 2},
+          {MATERIAL_Bread, 4},
+          {MATERIAL_MushroomRagout, 3}}},
         {HOUSE_Waterworks, 24, {{MATERIAL_Coal, -1}, {MATERIAL_Water, 100}}},
         {HOUSE_PowerStation, 36, {{MATERIAL_Coal, -1}}},
         {HOUSE_CrystalCharger, 36, {{MATERIAL_Crystals, -6}, {MATERIAL_EnergyCrystals, 1}}},
         {HOUSE_Sawmill, 36, {{MATERIAL_Logs, -4}, {MATERIAL_Boards, 3}}},
         {HOUSE_Stonemason, 24, {{MATERIAL_Coal, -2}, {MATERIAL_Stones, -4}, {MATERIAL_WorkedStones, 3}}},
         {HOUSE_Steelworks, 12, {{MATERIAL_Coal, -2}, {MATERIAL_IronOre, -2}, {MATERIAL_SteelGirders, 2}}},
-        {HOUSE_GearMachine, 36, {{MATERIAL_Coal, -3}, {MATERIAL_Gold, -2}, {MATERIAL_Mystrium, -4}, {MATERIAL_Gears, 2}}},
-        {HOUSE_Laboratory, 36, {{MATERIAL_Coal, -6}, {MATERIAL_Gold, -1}, {MATERIAL_Bamboo, -1}, {MATERIAL_Crystals, -2}, {MATERIAL_Mushrooms, -1}, {MATERIAL_Dynamite, 1}, {MATERIAL_Medicine, 1}}},
+        {HOUSE_GearMachine,
+         36,
+         {{MATERIAL_Coal, -3}, {MATERIAL_Gold, -2}, {MATERIAL_Mystrium, -4}, {MATERIAL_Gears, 2}}},
+        {HOUSE_Laboratory,
+         36,
+         {{MATERIAL_Coal, -6},
+          {MATERIAL_Gold, -1},
+          {MATERIAL_Bamboo, -1},
+          {MATERIAL_Crystals, -2},
+          {MATERIAL_Mushrooms, -1},
+          {MATERIAL_Dynamite, 1},
+          {MATERIAL_Medicine, 1}}},
         {HOUSE_SnackBar, 12, {}},
         {HOUSE_Pub, 12, {}},
         {HOUSE_FunFair, 12, {{MATERIAL_Crystals, -3}}},
@@ -74,10 +106,25 @@ TEST_F(cHouseWorkTest, AVisitCostsAndCheers)
         {HOUSE_IceCreamParlour, {{MATERIAL_IceCream, 2}}, 99, 100, 50},
         {HOUSE_Cinema, {}, 70, 80, 500},
         {HOUSE_Drugstore, {{MATERIAL_Medicine, 20}}, 5, 25, 100},
-        {HOUSE_SnackBar, {{MATERIAL_Berries, 2}, {MATERIAL_Bread, 1}, {MATERIAL_MushroomRagout, 1}}, 20, 31, 50},
+        {HOUSE_SnackBar,
+         {{MATERIAL_Berries, 2}, {MATERIAL_Bread, 1}, {MATERIAL_MushroomRagout, 1}},
+         20,
+         31,
+         50},
         {HOUSE_Pub, {{MATERIAL_Mushrooms, 2}}, 40, 46, 100},
-        {HOUSE_Pub, {{MATERIAL_Mushrooms, 1}, {MATERIAL_Bread, 1}, {MATERIAL_MushroomRagout, 1}}, 40, 52, 100},
-        {HOUSE_FunFair, {{MATERIAL_BerrySyrup, 2}, {MATERIAL_Bread, 1}, {MATERIAL_MushroomRagout, 1}, {MATERIAL_Crystals, 1}}, 50, 63, 150},
+        {HOUSE_Pub,
+         {{MATERIAL_Mushrooms, 1}, {MATERIAL_Bread, 1}, {MATERIAL_MushroomRagout, 1}},
+         40,
+         52,
+         100},
+        {HOUSE_FunFair,
+         {{MATERIAL_BerrySyrup, 2},
+          {MATERIAL_Bread, 1},
+          {MATERIAL_MushroomRagout, 1},
+          {MATERIAL_Crystals, 1}},
+         50,
+         63,
+         150},
         {HOUSE_Sawmill, {}, 50, 50, 0},
     };
     for (const Case& visit : aCases) {
@@ -104,6 +151,21 @@ TEST_F(cHouseWorkTest, APizzeriaCallsAGuestWhoLeavesEating)
     ASSERT_TRUE(TickUntil([] { return Dwarf()->nCommand == COMMAND_Eat; }, 60));
     EXPECT_EQ(pPizzeria->nBooked, 0);
     EXPECT_GE(Dwarf()->matLoad[MATERIAL_Pizza], 19);
+}
+
+// Only a house with a still picture calls guests, so this also holds the pictures to their five frames.
+TEST_F(cHouseWorkTest, EveryHouseOfLeisureGetsGuests)
+{
+    for (const HouseSort nSort : {HOUSE_Pizzeria, HOUSE_IceCreamParlour, HOUSE_Cinema, HOUSE_Drugstore,
+                                  HOUSE_SnackBar, HOUSE_Pub, HOUSE_FunFair}) {
+        BuildHall(3);
+        cHousePlace* pHouse = Erect(nSort, 6);
+        if (nSort == HOUSE_Drugstore)
+            Stock(pHouse, {{MATERIAL_Medicine, 100}});
+        for (const cStoreSlot& slot : pHouse->Store.Slots())
+            pHouse->Store.Put(slot.nMaterial, 100);
+        EXPECT_TRUE(TickUntil([&] { return pHouse->CountVisitors() > 0; })) << "sort " << +nSort;
+    }
 }
 
 TEST_F(cHouseWorkTest, AFactoryEquipsAsManyDwarfsAsItHasToolsFor)

@@ -9,10 +9,7 @@ using cPlaceTest = cHallTest;
 
 TEST_F(cPlaceTest, TheCallGoesToTheNearestFreeDwarfByWay)
 {
-    Build({"############",
-           "#D...a.P.DD#",
-           "############",
-           "#....D.....#"});
+    Build({"############", "#D...a.P.DD#", "############", "#....D.....#"});
     cWorkPlace* pPlace = new cEntryPlace(At('a').x, At('a').y);
     const auto CallDigger = [&] {
         return pPlace->CallWorker(PROFESSION_Digger, At('a').x, At('a').y, COMMAND_GoTo, 0, true);
@@ -140,6 +137,30 @@ TEST_F(cPlaceTest, ANotesAlarmAsksForThePanelOnceAndNotAfterItsEnd)
     pNote->Command(WORKPLACE_CMD_Remove);
     Tick(2);
     EXPECT_EQ(pPostItToShow, nullptr);
+}
+
+TEST_F(cPlaceTest, ANoteIsHitOnItsPaperOnly)
+{
+    struct Case {
+        bool bPinned;
+        int y;
+        int nAlarm;
+        int nFirstLine;
+        int nLastLine;
+    };
+    const Case aCases[] = {
+        {false, FLOOR, 0, 16, 47},   {true, FLOOR, 0, 16, 39},    {true, FLOOR, 9, 8, 39},
+        {true, FLOOR + 1, 0, 8, 31}, {true, FLOOR + 1, 9, 8, 39},
+    };
+    for (const Case& note : aCases) {
+        BuildHall(0);
+        auto* pNote = new cPostIt(10, note.y, note.bPinned ? Order(HOUSE_TinyDwelling, 10) : nullptr);
+        pNote->nAlarm = note.nAlarm;
+        for (int nLine = -1; nLine <= TILE_SIZE; ++nLine)
+            EXPECT_EQ(pNote->HitTest(10 * TILE_SIZE, note.y * TILE_SIZE + nLine),
+                      nLine >= note.nFirstLine && nLine <= note.nLastLine)
+                << "case " << &note - aCases << ", line " << nLine;
+    }
 }
 
 TEST_F(cPlaceTest, APinnedNoteStaysBesideItsPlaceAndGoesWithIt)

@@ -1,9 +1,13 @@
 // A view that redraws only what has changed must show what a full redraw shows.
+#include "audio/sound.h"
 #include "colony/places/post_it.h"
 #include "gfx/fonts.h"
 #include "gfx/screen.h"
 #include "gfx/tiles.h"
 #include "gfx/view.h"
+#include "platform/messages.h"
+#include "platform/threads.h"
+#include "support/full_colony.h"
 #include "support/houses.h"
 
 namespace {
@@ -73,6 +77,51 @@ TEST_F(cPlaceDrawTest, AHouseLeavesNothingOnTheScreenThatIsNoLongerThere)
     EXPECT_TRUE(AgreesWithFullRedraw());
     ASSERT_TRUE(WatchUntil([] { return Count<cHousePlace>() == 0; }));
     EXPECT_TRUE(AgreesWithFullRedraw());
+}
+
+TEST_F(cPlaceDrawTest, AMachineIsHeardAtWorkAndWhenItFalls)
+{
+    const auto Listen = [&](int nTicks) {
+        nSoundThreadId = GetCurrentThreadId();
+        SoundCategoryMask = SOUND_CAT_Machines | SOUND_CAT_Events;
+        for (int i = 0; i < nTicks; ++i) {
+            Frame();
+            Tick();
+        }
+        nSoundThreadId = 0;
+        SoundCategoryMask = ~0U;
+        std::vector<int> aSamples;
+        for (MSG message; PeekMessageA(&message);)
+            aSamples.push_back(int(message.wParam));
+        return aSamples;
+    };
+    BuildHall(0);
+    nDifficulty = DIFFICULTY_Easiest;
+    cHousePlace* pHouse = Erect(HOUSE_GearMachine, 10);
+    Stock(pHouse, {{MATERIAL_Gold, 40}, {MATERIAL_Mystrium, 40}, {MATERIAL_Coal, 40}});
+    EXPECT_EQ(Listen(25), (std::vector{10040, 10039, 10040, 10039}));
+
+    pHouse->Command(WORKPLACE_CMD_Remove);
+    const std::vector<int> aFall = Listen(60);
+    ASSERT_EQ(aFall.size(), 2u);
+    EXPECT_TRUE(aFall[0] == 10007 || aFall[0] == 11019) << aFall[0];
+    EXPECT_TRUE(aFall[1] == 11017 || aFall[1] == 11018 || aFall[1] == 11020) << aFall[1];
+}
+
+TEST_F(cPlaceDrawTest, DisasterModeTearsEveryKindDownInTheMiddleOfItsWork)
+{
+    BuildMap(FullColonyMap());
+    SettleFullColony();
+    pView->ForceRedraw();
+    Tick(300);
+    const int nBefore = Count<cWorkPlace>() - Count<cHaufenPlace>();
+    bDisasterMode = true;
+    for (int i = 0; i < 600; ++i) {
+        Frame();
+        Tick();
+    }
+    bDisasterMode = false;
+    EXPECT_LT(Count<cWorkPlace>() - Count<cHaufenPlace>(), nBefore * 2 / 3);
 }
 
 TEST_F(cPlaceDrawTest, AMarkedHeapTakesItsFrameAlong)

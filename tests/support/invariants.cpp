@@ -155,12 +155,6 @@ void cInspection::CheckKind(const cWorkPlace* pPlace)
 // The marks on each cell that some object answers for, as passage bits; rage is among them.
 constexpr U8 OWNED_Rage = 0x01;
 
-// The colony maps bar their two outermost rows and columns.
-bool IsMapBorder(int x, int y)
-{
-    return std::min({x, y, nMapWidth - 1 - x, MAP_HEIGHT - 1 - y}) < 2 && MapOpen(x, y) == 0;
-}
-
 std::vector<U8> MapOwnedMarks()
 {
     std::vector<U8> aOwned(nMapWidth * MAP_HEIGHT);

@@ -13,7 +13,7 @@ class cWorkPlace;
 struct SpriteSet;
 enum WorkerReport : U8;
 
-enum Profession : U8 { PROFESSION_None, PROFESSION_Digger, PROFESSION_Farmer, PROFESSION_Any = 255 };
+enum Profession : U8 { PROFESSION_None, PROFESSION_Digger, PROFESSION_Farmer };
 constexpr int PROFESSION_NumOfSorts = 3;
 
 enum DwarfCommand : U8 {

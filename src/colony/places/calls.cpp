@@ -183,7 +183,8 @@ bool HasRoom(const cHousePlace& dwelling)
 
 } // namespace
 
-cDwarf* cWorkPlace::CallWorker(U8 nProfession, int x, int y, DwarfCommand nCommand, int nMoodTarget, bool bForce)
+cDwarf* cWorkPlace::CallWorker(U8 nProfession, int x, int y, DwarfCommand nCommand, int nMoodTarget,
+                               bool bForce)
 {
     if (nIdleState != IDLE_None)
         return nullptr;

@@ -168,7 +168,7 @@ void cCavePlace::EveryTickProcess()
     if (TickRemoval())
         return;
     if (nState == WORKPLACE_STATE_Waiting && CountDown()) {
-        if (CallWorkerWithMaterial(MaterialBit(MATERIAL_EnergyCrystals), PROFESSION_Any, xWork, y2))
+        if (CallWorkerWithMaterial(MaterialBit(MATERIAL_EnergyCrystals), CALL_AnyProfession, xWork, y2))
             nState = WORKPLACE_STATE_Called;
         else
             nCountdown = SEARCH_PAUSE;

@@ -47,8 +47,8 @@ BlockType cEntryPlace::Serialize(bool bSave)
 
 bool cEntryPlace::IsInParty(const cDwarf* pDwarf) const
 {
-    return pDwarf->pCommander == this && pDwarf->nCommand != COMMAND_GoTo && pDwarf->nAction == ACTION_House &&
-           pDwarf->nTimer >= DOOR_TICKS;
+    return pDwarf->pCommander == this && pDwarf->nCommand != COMMAND_GoTo &&
+           pDwarf->nAction == ACTION_House && pDwarf->nTimer >= DOOR_TICKS;
 }
 
 void cEntryPlace::EveryTickProcess()
@@ -73,7 +73,8 @@ void cEntryPlace::LookForExplorers()
 void cEntryPlace::Gather()
 {
     const int nMissing = nWorkersWanted - nWorkersCalled;
-    nCountdown = bDismiss ? DISMISS_TICKS : aGatherTicks[std::clamp<int>(nMissing, 0, aGatherTicks.size() - 1)];
+    nCountdown =
+        bDismiss ? DISMISS_TICKS : aGatherTicks[std::clamp<int>(nMissing, 0, aGatherTicks.size() - 1)];
     if (nWorkersCalled == 0)
         bDismiss = false;
     if (!bDismiss && nMissing > 0 && CallWorker(CALL_AnyProfession, x1, y1, COMMAND_GoTo))

@@ -2,11 +2,11 @@
 #include "audio/sound.h"
 #include "colony/places/heap.h"
 #include "colony/places/place_sprites.h"
+#include "colony/places/site_draw.h"
 #include "core/random.h"
 #include "gfx/sprites.h"
 #include "gfx/view.h"
 #include "world/grid.h"
-#include "colony/places/site_draw.h"
 
 #include <algorithm>
 
@@ -27,6 +27,17 @@ int GetSize(int nAmount, int nSizes)
     return std::min((nAmount - 1) / UNITS_PER_SIZE, nSizes - 1);
 }
 
+const U8* GetPileImage(const cHaufenPlace& heap, Material nMaterial)
+{
+    const int nSize = GetSize(heap.Contents[nMaterial], PILE_SIZES);
+    const auto pSparkling = std::ranges::find(aSparkling, nMaterial);
+    if (pSparkling == aSparkling.end())
+        return HeapPileSprites[nMaterial].Image(nSize);
+    const int nLook = int(pSparkling - aSparkling.begin()) * PILE_SIZES + nSize;
+    const int nPattern = TilePattern(heap.x1 - pCurView->nFirstCol, heap.y1 - pCurView->nFirstRow);
+    return HeapSheetSprites.Image(nLook * SPARKLE_FRAMES + (nPattern + nWorkPlaceTickPhase) % SPARKLE_FRAMES);
+}
+
 // A site store's picture has a frame for every mix: one base-4 digit for each material.
 int GetStoreFrame(const cHaufenPlace& heap, std::initializer_list<Material> aMaterials)
 {
@@ -39,7 +50,7 @@ int GetStoreFrame(const cHaufenPlace& heap, std::initializer_list<Material> aMat
     return nFrame;
 }
 
-bool DrawsFlies(const cMaterial& contents)
+bool AttractsFlies(const cMaterial& contents)
 {
     return Random(100) == 0 &&
            (Random(100) + 40 < contents[MATERIAL_Berries] || Random(100) + 60 < contents[MATERIAL_Mushrooms]);
@@ -81,22 +92,15 @@ void cHaufenPlace::DrawPile() const
     const Material nMaterial = Contents.GetLargest();
     if (nMaterial == MATERIAL_None)
         return;
-    const int nSize = GetSize(Contents[nMaterial], PILE_SIZES);
-    const U8* pPile = HeapPileSprites[nMaterial].Image(nSize);
-    if (const auto pFound = std::ranges::find(aSparkling, nMaterial); pFound != aSparkling.end()) {
-        const int nLook = int(pFound - aSparkling.begin()) * PILE_SIZES + nSize;
-        const int nSparkle = (TilePattern(x1 - pCurView->nFirstCol, y1 - pCurView->nFirstRow) + nWorkPlaceTickPhase) % SPARKLE_FRAMES;
-        pPile = HeapSheetSprites.Image(nLook * SPARKLE_FRAMES + nSparkle);
-    }
-    DrawInCell(x1, y1, pPile, false);
-    if (pCurView->bPrimary && DrawsFlies(Contents))
+    DrawInCell(x1, y1, GetPileImage(*this, nMaterial), false);
+    if (pCurView->bPrimary && AttractsFlies(Contents))
         PostSound(SOUND_Flies, SOUND_CAT_Machines);
 }
 
 void cHaufenPlace::DrawSiteStore() const
 {
-    const int nTimber =
-        GetStoreFrame(*this, {MATERIAL_WorkedStones, MATERIAL_SteelGirders, MATERIAL_Boards, MATERIAL_Bamboo});
+    const int nTimber = GetStoreFrame(
+        *this, {MATERIAL_WorkedStones, MATERIAL_SteelGirders, MATERIAL_Boards, MATERIAL_Bamboo});
     if (nTimber != 0)
         DrawInCell(x1, y1, SiteStoreSprites[0].Image(nTimber), false);
     const int nTreasure = GetStoreFrame(*this, {MATERIAL_Gold, MATERIAL_Mystrium, MATERIAL_Crystals});

@@ -4,18 +4,22 @@
 
 #include "colony/creatures/dwarf.h"
 #include "colony/places/lift.h"
+#include "colony/places/routine.h"
+#include "colony/places/site.h"
 #include "core/modes.h"
 #include "core/trace.h"
 #include "world/grid.h"
 #include "world/hooks.h"
 #include "world/info_refs.h"
-#include "colony/places/site.h"
-#include "colony/places/routine.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
+
+// Pixels from the corner of the door's cell.
+constexpr POINT DOOR_InMiddle{24, 20};
+constexpr POINT DOOR_AtSide{44, 20};
 
 int GetDoorOffset(int nSort, int nWidth)
 {
@@ -100,7 +104,7 @@ void cHousePlace::CheckLoaded() const
     ioExpect(nStage <= HOUSE_STAGE_Complete && nRemovePhase <= HOUSE_PHASE_Fading);
     ioExpect(IsComplete() ? nFrame >= HOUSE_FRAME_Idle : nFrame >= -1 && !IsRunning());
     ioExpect(Contains(xWork, yWork) && Contains(xDoor, y2));
-    ioExpect(Contains(xSite, y2) || SortOfHouse == HOUSE_StartHouse);
+    ioExpect(Contains(xSite, y2) || (SortOfHouse == HOUSE_StartHouse && IsComplete()));
     ioExpect(Store.IsValid());
 }
 
@@ -138,7 +142,8 @@ cHousePlace* cHousePlace::FindByDoor(int x, int y)
 
 POINT cHousePlace::GetPos() const
 {
-    return {xDoor * TILE_SIZE + (HouseSortDoor[SortOfHouse] < 0 ? 44 : 24), y2 * TILE_SIZE + 20};
+    const POINT ptInCell = HouseSortDoor[SortOfHouse] < 0 ? DOOR_AtSide : DOOR_InMiddle;
+    return {xDoor * TILE_SIZE + ptInCell.x, y2 * TILE_SIZE + ptInCell.y};
 }
 
 int cHousePlace::Command(int nCode)
@@ -214,8 +219,8 @@ void cHousePlace::CancelBooking()
 U8 cHousePlace::CountVisitors() const
 {
     return CountDwarfs([this](const cDwarf& dwarf) {
-        return dwarf.pCommander == this && dwarf.nCommand == COMMAND_AtHome && dwarf.nAction == ACTION_House &&
-               (dwarf.IsLeavingHouse() || dwarf.nTimer >= DOOR_TICKS);
+        return dwarf.pCommander == this && dwarf.nCommand == COMMAND_AtHome &&
+               dwarf.nAction == ACTION_House && (dwarf.IsLeavingHouse() || dwarf.nTimer >= DOOR_TICKS);
     });
 }
 

@@ -24,8 +24,9 @@ constexpr int COUNT_Last = 60;
 constexpr std::array aPoolProfessions = {PROFESSION_Farmer, PROFESSION_Digger, PROFESSION_None};
 
 constexpr std::array aGifts = {
-    MATERIAL_Mystrium,     MATERIAL_Crystals, MATERIAL_Gold,           MATERIAL_Boards,   MATERIAL_WorkedStones,
-    MATERIAL_SteelGirders, MATERIAL_Gears,    MATERIAL_EnergyCrystals, MATERIAL_Dynamite,
+    MATERIAL_Mystrium, MATERIAL_Crystals,       MATERIAL_Gold,
+    MATERIAL_Boards,   MATERIAL_WorkedStones,   MATERIAL_SteelGirders,
+    MATERIAL_Gears,    MATERIAL_EnergyCrystals, MATERIAL_Dynamite,
 };
 
 Profession DrawTalent()

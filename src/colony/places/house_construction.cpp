@@ -4,10 +4,10 @@
 #include "colony/events.h"
 #include "colony/places/heap.h"
 #include "colony/places/house.h"
+#include "colony/places/routine.h"
 #include "core/modes.h"
 #include "core/random.h"
 #include "world/grid.h"
-#include "colony/places/routine.h"
 
 namespace {
 

@@ -13,6 +13,16 @@ namespace {
 
 constexpr int DUST_FRAMES = 24;
 
+// The countdowns of a fading house at which it is heard.
+constexpr int FADE_Bang = 22;
+constexpr int FADE_Rumble = 20;
+
+constexpr int SOUND_Blast = 10007;
+constexpr int SOUND_SmallCrash = 11015;  // and the next
+constexpr int SOUND_ShortRumble = 11017; // and the next
+constexpr int SOUND_BigCrash = 11019;
+constexpr int SOUND_LongRumble = 11020;
+
 // The frames of ScaffoldSprites. From PIECE_Whole on come variants of the finished piece.
 constexpr int PIECE_None = -1;
 constexpr int PIECE_Tips = 0; // of the poles that stand in the row below
@@ -149,18 +159,25 @@ void DrawLadders(const cHousePlace& house)
     }
 }
 
-int Either(int nOneSound, int nOtherSound)
+int ThisOrNext(int nSound)
 {
-    return RandomCoin() ? nOneSound : nOtherSound;
+    return RandomCoin() ? nSound : nSound + 1;
+}
+
+int ChooseBang(const cHousePlace& house)
+{
+    if (RandomCoin())
+        return SOUND_Blast;
+    return house.Width() > 4 ? SOUND_BigCrash : ThisOrNext(SOUND_SmallCrash);
 }
 
 // A bang, and for a wide house the rumble after it.
 void PlayCollapseSounds(const cHousePlace& house)
 {
-    if (house.nCountdown == 22)
-        PostSound(RandomCoin() ? 10007 : house.Width() > 4 ? 11019 : Either(11015, 11016), SOUND_CAT_Events);
-    else if (house.nCountdown == 20 && house.Width() >= 4)
-        PostSound(RandomCoin() ? 11020 : Either(11017, 11018), SOUND_CAT_Events);
+    if (house.nCountdown == FADE_Bang)
+        PostSound(ChooseBang(house), SOUND_CAT_Events);
+    else if (house.nCountdown == FADE_Rumble && house.Width() >= 4)
+        PostSound(RandomCoin() ? SOUND_LongRumble : ThisOrNext(SOUND_ShortRumble), SOUND_CAT_Events);
 }
 
 void DrawDust(const cHousePlace& house)

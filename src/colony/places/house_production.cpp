@@ -75,8 +75,10 @@ bool MakeTools(cStock& stock)
         return false;
     if (stock.HasRoomFor(MATERIAL_WateringCans))
         stock.Put(MATERIAL_WateringCans, stock.Take(MATERIAL_Gold, 4) * 3 / 4);
-    if (stock.HasRoomFor(MATERIAL_Pickaxes) && stock.HasAny(MATERIAL_Mystrium) && stock.HasAny(MATERIAL_Boards))
-        stock.Put(MATERIAL_Pickaxes, (stock.Take(MATERIAL_Mystrium, 3) + stock.Take(MATERIAL_Boards, 1)) * 3 / 4);
+    if (stock.HasRoomFor(MATERIAL_Pickaxes) && stock.HasAny(MATERIAL_Mystrium) &&
+        stock.HasAny(MATERIAL_Boards))
+        stock.Put(MATERIAL_Pickaxes,
+                  (stock.Take(MATERIAL_Mystrium, 3) + stock.Take(MATERIAL_Boards, 1)) * 3 / 4);
     return true;
 }
 

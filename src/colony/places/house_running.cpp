@@ -55,7 +55,8 @@ void cHousePlace::TickComplete()
 
 void cHousePlace::CallCustomer()
 {
-    if (!Store.HasAmount(MATERIAL_Pickaxes, HOUSE_PORTION) && !Store.HasAmount(MATERIAL_WateringCans, HOUSE_PORTION))
+    if (!Store.HasAmount(MATERIAL_Pickaxes, HOUSE_PORTION) &&
+        !Store.HasAmount(MATERIAL_WateringCans, HOUSE_PORTION))
         return;
     nCountdown = CUSTOMER_TICKS;
     if (nBooked < MAX_CUSTOMERS && CallWorker(PROFESSION_None, xDoor, y2, COMMAND_GoHome))

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int RESTED_MOOD = 60;
+constexpr int SLEEP_TICKS = 2520;
+constexpr int SLEEP_TICKS_PerNeed = 210;
 constexpr int BITES_PER_SNACK = 10;
 
 struct Treat {
@@ -53,7 +55,7 @@ Treat Sleep(cDwarf& resident)
 {
     resident.Release();
     const int nNeed = (RESTED_MOOD - resident.nMood) / 3 - resident.nMoodBoosts;
-    const int nStay = 2520 + 210 * nNeed;
+    const int nStay = SLEEP_TICKS + SLEEP_TICKS_PerNeed * nNeed;
     if (nNeed <= 0)
         return {nStay};
     resident.nMoodBoosts += nNeed;
@@ -69,6 +71,20 @@ void Equip(cMaterialStore& store, cDwarf& customer)
         customer.nProfession = PROFESSION_Farmer;
 }
 
+int CheerAtSnackBar(cMaterialStore& store)
+{
+    const int nMealGain = ServeMeal(store) ? 7 : 0;
+    return nMealGain + (Serve(store, MATERIAL_Berries, 2) ? 4 : 0);
+}
+
+// A meal comes only with a drink.
+int CheerAtPub(cMaterialStore& store)
+{
+    if (!Serve(store, MATERIAL_Mushrooms, 2))
+        return 0;
+    return ServeMeal(store) ? 12 : 6;
+}
+
 // None for a sort that has nothing to offer.
 std::optional<Treat> Entertain(HouseSort nSort, cMaterialStore& store, cDwarf& guest)
 {
@@ -78,8 +94,8 @@ std::optional<Treat> Entertain(HouseSort nSort, cMaterialStore& store, cDwarf& g
     case HOUSE_Cinema: return Treat{500, guest.nMood / 7, 80};
     case HOUSE_Drugstore: return Treat{100, ServePortion(store, MATERIAL_Medicine) ? 20 : 0, 100};
     case HOUSE_Factory: Equip(store, guest); return Treat{100};
-    case HOUSE_SnackBar: return Treat{50, (ServeMeal(store) ? 7 : 0) + (Serve(store, MATERIAL_Berries, 2) ? 4 : 0), 45};
-    case HOUSE_Pub: return Treat{100, !Serve(store, MATERIAL_Mushrooms, 2) ? 0 : ServeMeal(store) ? 12 : 6, 65};
+    case HOUSE_SnackBar: return Treat{50, CheerAtSnackBar(store), 45};
+    case HOUSE_Pub: return Treat{100, CheerAtPub(store), 65};
     case HOUSE_FunFair: return Treat{150, ServeAtFair(store) ? 18 - guest.nMood / 10 : 0, 80};
     default: return std::nullopt;
     }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr U32 SHEET = 2000041; // gold, crystals and mystrium
+constexpr U32 SHEET = 2000041;  // gold, crystals and mystrium
 constexpr U32 CRATES = 2000146; // every material without a pile of its own
 
 template <class... Ids>
@@ -33,9 +33,9 @@ std::array<PlaceSprites, 27> HouseSprites =
 
 PlaceSprites HeapSheetSprites{SHEET};
 std::array<PlaceSprites, 26> HeapPileSprites =
-    SetsOf(2000145, SHEET, 2000139, SHEET, SHEET, 2000147, 2000144, 2000140, 2000142, 2000141, 2000143, CRATES,
-           CRATES, CRATES, CRATES, CRATES, 2001050, 2001049, 2000153, 2000154, 2001052, 2001051, CRATES, CRATES,
-           CRATES, CRATES);
+    SetsOf(2000145, SHEET, 2000139, SHEET, SHEET, 2000147, 2000144, 2000140, 2000142, 2000141, 2000143,
+           CRATES, CRATES, CRATES, CRATES, CRATES, 2001050, 2001049, 2000153, 2000154, 2001052, 2001051,
+           CRATES, CRATES, CRATES, CRATES);
 std::array<PlaceSprites, 2> SiteStoreSprites = SetsOf(2000150, 2000151);
 
 PlaceSprites BuildingSprites{999666};
@@ -60,9 +60,9 @@ const U8* PlaceSprites::Image(int nFrame, int nCol, int nRow) const
 
 void LookUpPlaceSprites()
 {
-    for (PlaceSprites* pSingle :
-         {&WaitIconSprites, &FrameOverlaySprites, &DustSprites, &ScaffoldSprites, &HeapSheetSprites,
-          &BuildingSprites, &FloorOpeningSprites, &CaveBlastSprites, &MineSprites, &LiftSprites, &SignSprites})
+    for (PlaceSprites* pSingle : {&WaitIconSprites, &FrameOverlaySprites, &DustSprites, &ScaffoldSprites,
+                                  &HeapSheetSprites, &BuildingSprites, &FloorOpeningSprites,
+                                  &CaveBlastSprites, &MineSprites, &LiftSprites, &SignSprites})
         LookUp({pSingle, 1});
     LookUp(HouseSprites);
     LookUp(HeapPileSprites);

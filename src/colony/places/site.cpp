@@ -30,6 +30,17 @@ bool IsRoomAir(const CellBox& box, int x, int y)
     return (MapPass(x, y) & (PASS_NoFloor | nInward)) == PASS_NoFloor;
 }
 
+void ClearMarksWithinBorder()
+{
+    constexpr U8 MARKS = PASS_Taken | PASS_Lift;
+    for (int x = 0; x < nMapWidth; x += MAP_GROUP_COLUMNS) {
+        U8* const aPass = &MapPass(x, 0); // a group's plane lies in one piece, row by row
+        for (int i = 0; i < MAP_GROUP_COLUMNS * MAP_HEIGHT; ++i)
+            if ((aPass[i] & MARKS) && !IsMapBorder(x + i % MAP_GROUP_COLUMNS, i / MAP_GROUP_COLUMNS))
+                aPass[i] &= ~MARKS;
+    }
+}
+
 } // namespace
 
 bool CellBox::IsOnMap() const
@@ -126,6 +137,11 @@ void OpenPassage(int x, int y, Direction nSide)
     MapPass(x, y) |= nBit;
 }
 
+bool IsMapBorder(int x, int y)
+{
+    return std::min({x, y, nMapWidth - 1 - x, MAP_HEIGHT - 1 - y}) < MAP_BORDER && MapOpen(x, y) == 0;
+}
+
 void FreeUnownedCells()
 {
     std::vector<std::pair<U8*, U8>> aOwnedMarks;
@@ -135,19 +151,7 @@ void FreeUnownedCells()
             if (pPlace->HoldsCell(x, y))
                 aOwnedMarks.emplace_back(&MapPass(x, y), MapPass(x, y) & nMarks);
     }
-    // The border's marks are the map's own.
-    const int xLast = nMapWidth - 1;
-    const int yLast = MAP_HEIGHT - 1;
-    for (const CellBox& side :
-         {CellBox{0, 0, xLast, MAP_BORDER - 1}, CellBox{0, yLast - MAP_BORDER + 1, xLast, yLast},
-          CellBox{0, 0, MAP_BORDER - 1, yLast}, CellBox{xLast - MAP_BORDER + 1, 0, xLast, yLast}})
-        for (const auto [x, y] : side)
-            if (MapOpen(x, y) == 0 && MapPass(x, y) & PASS_Blocked)
-                aOwnedMarks.emplace_back(&MapPass(x, y), MapPass(x, y) & PASS_Taken);
-
-    for (int x = 0; x < nMapWidth; x += MAP_GROUP_COLUMNS) // a group's plane lies in one piece
-        for (U8& nPass : std::span(&MapPass(x, 0), MAP_GROUP_COLUMNS * MAP_HEIGHT))
-            nPass &= ~(PASS_Taken | PASS_Lift);
+    ClearMarksWithinBorder();
     for (const auto& [pPass, nMarks] : aOwnedMarks)
         *pPass |= nMarks;
 }

@@ -89,5 +89,8 @@ bool IsEmptyRoom(const CellBox& box);
 // Digs one side of a cell open and makes it passable.
 void OpenPassage(int x, int y, Direction nSide);
 
+// The rock around the map. Its marks are the map's own, not a workplace's.
+bool IsMapBorder(int x, int y);
+
 // After a load: takes the marks of workplaces that the file has lost off the map.
 void FreeUnownedCells();

@@ -108,7 +108,7 @@ void cWayPlace::CallRepairers()
     for (int n = nWorkersCalled; n < nWorkersWanted; n += nWantedPerAttempt) {
         if (nWorkersWanted - nWorkersCalled < Random(20))
             continue;
-        if (!CallWorker(PROFESSION_Any, ptStart.x, ptStart.y, COMMAND_GoTo))
+        if (!CallWorker(CALL_AnyProfession, ptStart.x, ptStart.y, COMMAND_GoTo))
             return;
         ++nWorkersCalled;
     }

@@ -160,7 +160,7 @@ void cWorkPlace::DrawAllOfType(int nLayer, WorkPlaceType nOfType)
         StrikeDisaster();
 }
 
-// Mode 1 draws the icons; any other erases them, since a place may have stopped waiting.
+// The back layer draws the icons; any other mode erases them, since a place may have stopped waiting.
 void cWorkPlace::DrawAllWaitIcons(int nMode)
 {
     for (const WorkPlaceType nOfType : aTypesWithIcons) {
@@ -169,7 +169,7 @@ void cWorkPlace::DrawAllWaitIcons(int nMode)
             const int y = pPlace->yWork;
             if (!pCurView->ShowsCell(x, y))
                 continue;
-            if (nMode == 1)
+            if (nMode == PLACE_LAYER_Back)
                 DrawWaitIcon(*pPlace);
             else if (pPlace->nState != WORKPLACE_STATE_Complete)
                 EraseCells({x, y, x, y});
