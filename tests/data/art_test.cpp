@@ -1,6 +1,8 @@
 // Whatever the game can ask of its libraries is there, and large enough.
+#include "colony/places/house.h"
 #include "colony/places/house_sorts.h"
 #include "colony/places/place_sprites.h"
+#include "gfx/sprites.h"
 #include "support/colony.h"
 #include "ui/main/build_commands.h"
 
@@ -204,6 +206,31 @@ TEST_F(cArtTest, EachHouseSuitsItsRulesAndItsCursor)
         ASSERT_EQ(PictureSize(nCursor), SIZE(3 * pSet->nCols * TILE_SIZE, pSet->nRows * TILE_SIZE));
         EXPECT_EQ(PixelOf(nCursor, 0, 0), 0);
         EXPECT_EQ(PixelOf(nCursor, PictureSize(nCursor).cx - 1, 0), 255);
+    }
+}
+
+TEST_F(cArtTest, ARunningHouseKeepsToItsDrawFlags)
+{
+    constexpr int ABOVE_FLOOR = 44 * TILE_SIZE;
+    cWorkPlace::LoadGraphics();
+    ASSERT_FALSE(pHouseSortFootprint[HOUSE_Cinema].empty());
+    for (int nSort = 0; nSort < HOUSE_NumOfSorts; ++nSort) {
+        const SpriteSet* pSet = FindSprite(HouseSprites[nSort].nId);
+        for (int nCell = 0; nCell < std::ssize(pHouseSortFootprint[nSort]); ++nCell) {
+            SCOPED_TRACE("sort " + std::to_string(nSort) + ", cell " + std::to_string(nCell));
+            const U8 nFlags = pHouseSortFootprint[nSort][nCell];
+            const int nCol = nCell % pSet->nCols;
+            const int nRow = nCell / pSet->nCols;
+            const int nCovered = nRow == pSet->nRows - 1 ? ABOVE_FLOOR : TILE_BYTES;
+            for (int nFrame = HOUSE_FRAME_Running; nFrame < pSet->nFrames; ++nFrame) {
+                const U8* pImage = pSet->Image(nFrame, nCol, nRow);
+                EXPECT_TRUE(!(nFlags & REDRAW_Nothing) || IsBlank(pImage));
+                EXPECT_TRUE(!(nFlags & REDRAW_NoTerrain) || std::count(pImage, pImage + nCovered, 0) == 0);
+                EXPECT_TRUE(
+                    !(nFlags & REDRAW_IfChanged) ||
+                    std::equal(pImage, pImage + TILE_BYTES, pSet->Image(HOUSE_FRAME_Running, nCol, nRow)));
+            }
+        }
     }
 }
 

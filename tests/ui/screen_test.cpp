@@ -36,7 +36,8 @@ COLORREF ColourOf(U8 nIndex)
 // What one view window must show after the next tick.
 class cExpectedView {
 public:
-    explicit cExpectedView(const cViewWindow* pShown) : pWindow(pShown), hWindow(pShown->hWnd), rcHost(RectInHost(pShown->hWnd))
+    explicit cExpectedView(const cViewWindow* pShown)
+        : pWindow(pShown), hWindow(pShown->hWnd), rcHost(RectInHost(pShown->hWnd))
     {
         for (int y = 0; y < rcHost.Height(); ++y)
             for (int x = 0; x < rcHost.Width(); ++x)
@@ -192,6 +193,31 @@ TEST_F(Screen, StaysCleanWhileAHouseIsBuiltMarkedAndTornDown)
     Watch([=] { pViewWindow->SetHighlight(cDwarf::pFirst); }, [] { return true; });
     Watch([=] { new cPostIt(pHouse->x1, pHouse->y1, pHouse); }, [] { return true; });
     WatchRemoval(pHouse);
+}
+
+// A running house redraws only some of its cells, and not all of those with the ground behind them.
+TEST_F(Screen, StaysCleanWhileHousesRun)
+{
+    for (const int nSort : {HOUSE_HugeDwelling, HOUSE_Cinema, HOUSE_GearMachine}) {
+        const SIZE size = GetHouseSize(nSort);
+        const POINT ptFloor = FindCell([=](int x, int y) {
+            return cHousePlace::IsPossible(x, y - size.cy + 1, x + size.cx - 1, y, nSort, false);
+        });
+        LookAt({ptFloor.x + size.cx / 2, ptFloor.y});
+        MoveMouse(OFF_THE_VIEWS);
+        PlayTicks(10);
+        const auto startHouse = [=] {
+            bInstantBuild = true;
+            cHousePlace* pHouse = new cHousePlace(nSort, ptFloor.x, ptFloor.y - size.cy + 1);
+            bInstantBuild = false;
+            pHouse->nFrame = HOUSE_FRAME_Running;
+            pHouse->nStepTime = 255;
+        };
+        int nTicks = 0;
+        Watch(startHouse, [&] { return ++nTicks > 12; });
+        Watch([=] { MapLight(ptFloor.x + 2, ptFloor.y + 1) = 120; },
+              [] { return true; }); // relights the floor
+    }
 }
 
 TEST_F(Screen, StaysCleanWhileAPlantationGrows)

@@ -57,7 +57,10 @@ int GetDrawFlags(const cHousePlace& house, int x, int y)
         return REDRAW_Terrain;
     const std::vector<U8>& aFootprint = pHouseSortFootprint[house.SortOfHouse];
     const int nCell = (y - house.y1) * house.Width() + x - house.x1;
-    return house.IsRunning() && nCell < std::ssize(aFootprint) ? aFootprint[nCell] : U8(REDRAW_IfChanged);
+    if (!house.IsRunning() || nCell >= std::ssize(aFootprint))
+        return REDRAW_IfChanged;
+    // No wall covers the strip of floor in the bottom row.
+    return y == house.y2 ? aFootprint[nCell] & ~REDRAW_NoTerrain : aFootprint[nCell];
 }
 
 void DrawPicture(const cHousePlace& house)
