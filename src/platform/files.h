@@ -25,14 +25,8 @@ bool FlushFileBuffers(HANDLE hFile); // true once the data is on the disk
 bool DeleteFileA(const std::string& sPath);
 bool MoveFileExA(const std::string& sFrom, const std::string& sTo); // replaces the target in one step
 
-enum FileMapAccess : U8 {
-    FILE_MAP_READ,
-    FILE_MAP_COPY, // writable; the changes stay in memory
-};
-
-// The first nBytes of the file, or all of it for 0. Empty on failure, or if the file is empty or shorter.
-// The view outlives the handle.
-std::span<U8> MapViewOfFile(HANDLE hFile, FileMapAccess nAccess, std::size_t nBytes = 0);
+// The whole file, to read; empty on failure. The view outlives the handle.
+std::span<const U8> MapViewOfFile(HANDLE hFile);
 void UnmapViewOfFile(std::span<const U8> view);
 
 // The names, without their folder and sorted, of the files that match a pattern like "midi\*.mid".

@@ -24,6 +24,8 @@ void AdvanceClock(U32 nMilliseconds);
 // Lets time pass until the condition holds; false if it still doesn't at the limit. The condition is asked
 // whenever the turn passes on, so it must be cheap and must not wait.
 bool AdvanceUntil(const std::function<bool()>& condition, U32 nLimitMilliseconds);
+// The names of all threads but the caller that have started and not ended.
+std::vector<std::string> OtherThreads();
 
 // Input. Points are in the host's window, which is the client area of the program's visible top-level.
 // Each call settles.

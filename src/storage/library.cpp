@@ -1,11 +1,11 @@
 #include "storage/library.h"
 
 #include "core/text.h"
+#include "platform/bytes.h"
 #include "platform/files.h"
 #include "storage/data_disc.h"
 #include "storage/library_index.h"
 #include "storage/map_file.h"
-#include "platform/bytes.h"
 
 #include <functional>
 
@@ -24,13 +24,13 @@ bool OpenLibrary(LibraryKind nKind)
     const HANDLE hFile = OpenDataFile(Format("Library%d.DM", nKind));
     if (!hFile)
         return false;
-    const std::span<const U8> aFile = MapViewOfFile(hFile, FILE_MAP_READ);
+    const std::span<const U8> aFile = MapViewOfFile(hFile);
     CloseHandle(hFile);
 
     auto index = cLibraryIndex::Read(nKind, aFile);
     if (index)
         Library(nKind) = std::move(*index);
-    else if (!aFile.empty())
+    else
         UnmapViewOfFile(aFile);
     return index.has_value();
 }
@@ -38,8 +38,7 @@ bool OpenLibrary(LibraryKind nKind)
 void UnmapLibraries()
 {
     for (cLibraryIndex& library : aLibraries) {
-        if (!library.File().empty())
-            UnmapViewOfFile(library.File());
+        UnmapViewOfFile(library.File());
         library = {};
     }
 }

@@ -1,6 +1,7 @@
 #include "storage/library_index.h"
 
 #include "platform/bytes.h"
+#include "platform/gdi.h"
 
 #include <algorithm>
 
@@ -9,23 +10,17 @@ namespace {
 // The length of the 8-bit BMP file at the start of aBytes; nothing if it is none or is cut short.
 std::optional<U64> BitmapLength(std::span<const U8> aBytes)
 {
-    constexpr U64 AT_PixelOffset = 10, AT_InfoSize = 14, AT_Width = 18, AT_Height = 22, AT_Depth = 28;
-    constexpr U64 AT_Compression = 30;
-    constexpr U32 INFO_SIZE = 40;
-    constexpr U64 HEADERS_AND_COLOURS = AT_InfoSize + INFO_SIZE + 256 * 4;
+    constexpr U64 HEADERS_AND_COLOURS = BMP_INFO_AT + sizeof(BITMAPINFO);
 
     if (!Fits(aBytes, 0, HEADERS_AND_COLOURS) || aBytes[0] != 'B' || aBytes[1] != 'M')
         return std::nullopt;
-    const U64 nPixelOffset = *ReadRecord<U32>(aBytes, AT_PixelOffset);
-    const S64 nWidth = *ReadRecord<S32>(aBytes, AT_Width);
-    const S64 nHeight = *ReadRecord<S32>(aBytes, AT_Height);
-    const bool bPlain = ReadRecord<U32>(aBytes, AT_InfoSize) == INFO_SIZE &&
-                        ReadRecord<U16>(aBytes, AT_Depth) == 8 &&
-                        ReadRecord<U32>(aBytes, AT_Compression) == 0U;
-    if (!bPlain || nWidth <= 0 || nHeight <= 0 || nPixelOffset < HEADERS_AND_COLOURS)
+    const U64 nPixelOffset = *ReadRecord<U32>(aBytes, BMP_PIXEL_OFFSET_AT);
+    const auto info = *ReadRecord<BITMAPINFOHEADER>(aBytes, BMP_INFO_AT);
+    const bool bPlain = info.biSize == sizeof info && info.biBitCount == 8 && info.biCompression == BI_RGB;
+    if (!bPlain || info.biWidth <= 0 || info.biHeight <= 0 || nPixelOffset < HEADERS_AND_COLOURS)
         return std::nullopt;
 
-    const U64 nPixelBytes = (nWidth + 3) / 4 * 4 * nHeight;
+    const U64 nPixelBytes = (U64(info.biWidth) + 3) / 4 * 4 * info.biHeight;
     return Fits(aBytes, nPixelOffset, nPixelBytes) ? std::optional(nPixelOffset + nPixelBytes) : std::nullopt;
 }
 

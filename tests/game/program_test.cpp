@@ -8,6 +8,7 @@
 #include "game/save_load.h"
 #include "game/start_up.h"
 #include "platform/window.h"
+#include "platform/windows/input.h"
 #include "storage/map_file.h"
 #include "support/game.h"
 
@@ -15,6 +16,8 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 
+using testing::Contains;
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::StartsWith;
 
@@ -54,6 +57,10 @@ struct cOptionsTest : cGameTest {
     cOptionsTest() { sCommandLine = "/menu x/NOSOUND /noloadx"; }
 };
 
+struct cAudibleTest : cProgramTest {
+    cAudibleTest() { sCommandLine = ""; }
+};
+
 struct cMissingMapTest : cProgramTest {
     void SetUp() override
     {
@@ -84,7 +91,7 @@ TEST(StartUp, ADamagedLibraryFails)
     EXPECT_EQ(ShownBoxes().back().sCaption, "DELVMOOR - Speicher");
 }
 
-TEST_F(cProgramTest, TwoGamesInARowLeaveNothingBehind)
+TEST_F(cAudibleTest, TwoGamesInARowLeaveNothingBehind)
 {
     std::vector<S32> anAllocs;
     for (const auto& [nButton, sTitle] :
@@ -99,16 +106,31 @@ TEST_F(cProgramTest, TwoGamesInARowLeaveNothingBehind)
         anAllocs.push_back(nAllocCount);
     }
     EXPECT_EQ(anAllocs[0], anAllocs[1]);
+
+    ClickMenuButton(MENU_Quit);
+    AdvanceClock(1000);
+    EXPECT_THAT(OtherThreads(), ElementsAre("Dialog thread")) << "That one is the platform layer's own";
+}
+
+TEST_F(cProgramTest, ADoubleClickThatArrivesAllAtOnceStartsOneGame)
+{
+    ClickMenuButton(MENU_NewGame); // the button for the medium difficulty takes its place
+    for (const bool bDown : {true, false, true, false})
+        PutMouseButton(MK_LBUTTON, bDown);
+    AdvanceClock(2000);
+    EXPECT_THAT(OtherThreads(), Contains("Window thread").Times(1));
+    EXPECT_EQ(Title(), "Delvmoor - Mittel");
 }
 
 TEST_F(cGameTest, TheTickKeepsItsPeriod)
 {
-    for (const S32 nPeriod : {0, 71}) {
+    constexpr int PLENTY = 10000;
+    for (const auto& [nPeriod, nTicks] : {std::pair(0, 100), {71, 200}, {35, 405}}) {
         nTickPeriod = nPeriod;
-        PlayTicks(2);
-        const U32 tStart = GetTickCount();
-        PlayTicks(100);
-        EXPECT_NEAR(GetTickCount() - tStart, 100 * (nPeriod ? nPeriod : 142), 142);
+        AdvanceClock(500);
+        nHistoryCountdown = PLENTY; // each tick takes one off
+        AdvanceClock(14200);
+        EXPECT_NEAR(PLENTY - nHistoryCountdown, nTicks, 1) << "at a period of " << nPeriod;
     }
 }
 

@@ -39,15 +39,12 @@ TEST(Files, NamesResolveInAnyCaseWithEitherSlash)
     EXPECT_EQ(FindFiles("midi\\*.mid"), (std::vector<std::string>{"A.mid", "a.mid", "Brücke.MID"_l1}));
 }
 
-TEST(Files, AViewIsPrivateAndSurvivesTheReplacementOfItsFile)
+TEST(Files, AViewSurvivesTheReplacementOfItsFile)
 {
     WriteHostFile(TempPath("game.dms"), "old");
     const HANDLE hOld = CreateFileA(TempPath("game.dms"), OPEN_EXISTING);
-    EXPECT_TRUE(MapViewOfFile(hOld, FILE_MAP_READ, 4).empty());
-    const std::span<U8> view = MapViewOfFile(hOld, FILE_MAP_COPY);
+    const std::span<const U8> view = MapViewOfFile(hOld);
     CloseHandle(hOld);
-    view[0] = 'O';
-    EXPECT_EQ(ReadHostFile(TempPath("game.dms")), "old");
 
     const HANDLE hNew = CreateFileA(TempPath("draft"), CREATE_ALWAYS);
     FailWritesAfter(5);
@@ -56,7 +53,7 @@ TEST(Files, AViewIsPrivateAndSurvivesTheReplacementOfItsFile)
     EXPECT_TRUE(CloseHandle(hNew));
     EXPECT_TRUE(MoveFileExA(TempPath("draft"), TempPath("GAME.DMS")));
     EXPECT_EQ(ReadHostFile(TempPath("game.dms")), "newes");
-    EXPECT_EQ(std::string(view.begin(), view.end()), "Old");
+    EXPECT_EQ(std::string(view.begin(), view.end()), "old");
     UnmapViewOfFile(view);
 }
 

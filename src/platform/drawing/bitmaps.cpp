@@ -47,7 +47,8 @@ HBITMAP CreateDIBitmap(const BITMAPINFO& info, std::span<const U8> bits)
     Surface surface(*size);
     for (int y = 0; y < size->cy; ++y) {
         const int nRow = info.bmiHeader.biHeight < 0 ? y : size->cy - 1 - y;
-        std::ranges::transform(bits.subspan(nRow * nRowLength, size->cx), &surface.aPixels[surface.OffsetOf(0, y)],
+        std::ranges::transform(bits.subspan(nRow * nRowLength, size->cx),
+                               &surface.aPixels[surface.OffsetOf(0, y)],
                                [&](U8 nIndex) { return colours.aPixels[nIndex]; });
     }
     return Drawing().bitmaps.Add(std::move(surface));
@@ -98,6 +99,9 @@ void WinGBitBlt(HDC hdc, int x, int y, int nWidth, int nHeight, HDC hdcWinGSourc
 
 void StretchBlt(HDC hdc, const RECT& rc, HDC hdcSource, const RECT& rcSource)
 {
+    if (rc.Width() == rcSource.Width() && rc.Height() == rcSource.Height())
+        return BitBlt(hdc, rc.left, rc.top, rc.Width(), rc.Height(), hdcSource, rcSource.left, rcSource.top);
+
     cCanvas target(hdc);
     const cCanvas source(hdcSource);
     const auto SourceOf = [&](int x, int y) {
@@ -110,7 +114,8 @@ void StretchBlt(HDC hdc, const RECT& rc, HDC hdcSource, const RECT& rcSource)
     RECT rcFilled; // where the source has pixels
     for (int y = 0; y < stretched.size.cy; ++y) {
         for (int x = 0; x < stretched.size.cx; ++x) {
-            if (const POINT pt = SourceOf(rcWanted.left + x, rcWanted.top + y); PtInRect(source.Readable(), pt)) {
+            if (const POINT pt = SourceOf(rcWanted.left + x, rcWanted.top + y);
+                PtInRect(source.Readable(), pt)) {
                 stretched.aPixels[stretched.OffsetOf(x, y)] = source.PixelAt(pt);
                 rcFilled = UnionRect(rcFilled, RectAt(x, y, 1, 1));
             }

@@ -39,7 +39,8 @@ public:
     {
         const std::string sWord = WordAfter(sKeyword, nSkipped);
         int nValue = 0;
-        const bool bRead = std::from_chars(sWord.data(), sWord.data() + sWord.size(), nValue).ec == std::errc();
+        const bool bRead =
+            std::from_chars(sWord.data(), sWord.data() + sWord.size(), nValue).ec == std::errc();
         return bRead ? std::optional(nValue) : std::nullopt;
     }
 
@@ -50,7 +51,8 @@ private:
     static std::string TakeWord(std::string_view& sText)
     {
         std::string sWord;
-        for (bool bQuoted = false; !sText.empty() && (bQuoted || sText.front() != ' '); sText.remove_prefix(1)) {
+        for (bool bQuoted = false; !sText.empty() && (bQuoted || sText.front() != ' ');
+             sText.remove_prefix(1)) {
             if (bQuoted && sText.starts_with("\"\"")) {
                 sWord += '"';
                 sText.remove_prefix(1);
@@ -79,8 +81,7 @@ struct Device {
     ~Device()
     {
         pPlayer.reset();
-        if (!aFile.empty())
-            UnmapViewOfFile(aFile);
+        UnmapViewOfFile(aFile);
     }
 };
 
@@ -105,7 +106,7 @@ MCIERROR Open(const cCommand& command, Devices& devices)
         return MCIERR_FileNotFound;
 
     Device& device = devices[sAlias];
-    device.aFile = MapViewOfFile(hFile, FILE_MAP_READ);
+    device.aFile = MapViewOfFile(hFile);
     CloseHandle(hFile);
     device.pPlayer = MakePlayer(device.aFile, HWND(command.NumberAfter("parent").value_or(0)));
     if (device.pPlayer)

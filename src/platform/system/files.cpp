@@ -106,15 +106,11 @@ bool MoveFileExA(const std::string& sFrom, const std::string& sTo)
     return rename(ToHostPath(sFrom).c_str(), ToHostPath(sTo).c_str()) == 0;
 }
 
-std::span<U8> MapViewOfFile(HANDLE hFile, FileMapAccess nAccess, std::size_t nBytes)
+std::span<const U8> MapViewOfFile(HANDLE hFile)
 {
-    const std::size_t nFileSize = GetFileSize(hFile);
-    if (nBytes > nFileSize)
-        return {};
-    const std::size_t nSize = nBytes != 0 ? nBytes : nFileSize;
-    const int nProtection = nAccess == FILE_MAP_COPY ? PROT_READ | PROT_WRITE : PROT_READ;
-    void* pView = mmap(nullptr, nSize, nProtection, MAP_PRIVATE, DescriptorOf(hFile), 0);
-    return pView != MAP_FAILED ? std::span(static_cast<U8*>(pView), nSize) : std::span<U8>();
+    const std::size_t nSize = GetFileSize(hFile);
+    const void* pView = mmap(nullptr, nSize, PROT_READ, MAP_PRIVATE, DescriptorOf(hFile), 0);
+    return pView != MAP_FAILED ? std::span(static_cast<const U8*>(pView), nSize) : std::span<const U8>();
 }
 
 void UnmapViewOfFile(std::span<const U8> view)

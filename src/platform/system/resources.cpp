@@ -13,8 +13,9 @@ std::span<const U8> resourceFile;
 std::span<const U8> MappedResourceFile()
 {
     if (resourceFile.empty()) {
-        const HANDLE hFile = CreateFileA(ToProgramPath(ProgramFile().parent_path() / RESOURCE_FILE_NAME), OPEN_EXISTING);
-        resourceFile = MapViewOfFile(hFile, FILE_MAP_READ);
+        const HANDLE hFile =
+            CreateFileA(ToProgramPath(ProgramFile().parent_path() / RESOURCE_FILE_NAME), OPEN_EXISTING);
+        resourceFile = MapViewOfFile(hFile);
         CloseHandle(hFile);
     }
     return resourceFile;

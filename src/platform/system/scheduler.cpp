@@ -34,7 +34,7 @@ struct GameThread {
 struct Scheduler {
     // These belong to whoever has the turn.
     std::map<U32, std::shared_ptr<GameThread>> living; // null until it is launched
-    std::vector<GameThread*> aLine; // longest wait first
+    std::vector<GameThread*> aLine;                    // longest wait first
     U32 nLastId = 0;
     bool bVirtual = false;
     Instant nVirtualNow = VIRTUAL_START;
@@ -151,7 +151,8 @@ void AwaitTurn(GameThread& thread)
     thread.turnCame.wait(lock, [&] { return scheduler.pRunning == &thread; });
 }
 
-void StandInLine(const Condition* pCondition, Instant nDeadline, std::string_view sWhat, bool bSettling = false)
+void StandInLine(const Condition* pCondition, Instant nDeadline, std::string_view sWhat,
+                 bool bSettling = false)
 {
     GameThread& thread = ThisThread();
     thread.pCondition = pCondition;
@@ -300,4 +301,12 @@ bool AdvanceUntil(const std::function<bool()>& condition, U32 nLimitMilliseconds
     const bool bReached = WaitUntil(condition, DeadlineIn(nLimitMilliseconds), "a condition");
     Settle();
     return bReached;
+}
+
+std::vector<std::string> OtherThreads()
+{
+    std::vector<std::string> asNames;
+    for (const GameThread* pThread : TheScheduler().aLine)
+        asNames.push_back(pThread->sName);
+    return asNames;
 }

@@ -1,6 +1,7 @@
 #include "platform/windows/screen.h"
 
 #include "platform/system/lasting.h"
+#include "platform/system/paths.h"
 #include "platform/system/scheduler.h"
 #include "platform/test_control.h"
 #include "platform/windows/desktop.h"
@@ -40,8 +41,8 @@ Window* ForemostOf(WindowLevel nLevel)
 
 RECT CentredIn(const RECT& rcOuter, SIZE size)
 {
-    return RectAt(rcOuter.left + (rcOuter.Width() - size.cx) / 2, rcOuter.top + (rcOuter.Height() - size.cy) / 2,
-                  size.cx, size.cy);
+    return RectAt(rcOuter.left + (rcOuter.Width() - size.cx) / 2,
+                  rcOuter.top + (rcOuter.Height() - size.cy) / 2, size.cx, size.cy);
 }
 
 RECT HostBounds()
@@ -55,14 +56,16 @@ Sheet SheetOf(const Window& window)
     const RECT rcHost = HostRect();
     const int x = std::max(std::min(window.rc.left, rcHost.right - window.rc.Width()), rcHost.left);
     const int y = std::max(std::min(window.rc.top, rcHost.bottom - window.rc.Height()), rcHost.top);
-    return {window.hWnd, RectAt(x - rcHost.left, y - rcHost.top, window.surface.size.cx, window.surface.size.cy)};
+    return {window.hWnd,
+            RectAt(x - rcHost.left, y - rcHost.top, window.surface.size.cx, window.surface.size.cy)};
 }
 
 void MarkMissingSheets(const std::vector<Sheet>& aSheets, const std::vector<Sheet>& aOthers)
 {
     for (const Sheet& sheet : aSheets) {
         const Window* pWindow = FindWindow(sheet.hWnd);
-        const bool bOnlyItsPlace = pWindow && (pWindow->nLevel == LEVEL_Owned || pWindow->nLevel == LEVEL_Modeless);
+        const bool bOnlyItsPlace =
+            pWindow && (pWindow->nLevel == LEVEL_Owned || pWindow->nLevel == LEVEL_Modeless);
         if (std::ranges::find(aOthers, sheet) == aOthers.end())
             Lasting<Screen>().dirty.AddRoughly(bOnlyItsPlace ? sheet.rc : HostBounds());
     }
@@ -108,7 +111,8 @@ RECT LimitedToHost(const Window& topLevel)
     if (!(topLevel.nStyle & WS_MAXIMIZEBOX))
         return rc;
     // Its size may come from another machine's saved game. The player may stretch it over two displays.
-    return RectAt(rc.left, rc.top, std::max(std::min(rc.Width(), 2 * Desktop().rc.right), SMALLEST_HOST_WINDOW.cx),
+    return RectAt(rc.left, rc.top,
+                  std::max(std::min(rc.Width(), 2 * Desktop().rc.right), SMALLEST_HOST_WINDOW.cx),
                   std::max(std::min(rc.Height(), 2 * Desktop().rc.bottom), SMALLEST_HOST_WINDOW.cy));
 }
 
@@ -159,7 +163,7 @@ HostWindowLook DescribeHostWindow()
     look.hCursor = GetCursor();
     if (const Window* pHosted = ForemostOf(LEVEL_Hosted)) {
         look.bResizable = pHosted->nStyle & WS_MAXIMIZEBOX;
-        look.sTitle = pHosted->sText;
+        look.sTitle = DisplayName(pHosted->sText); // it may hold a file's name
         look.hIcon = pHosted->windowClass.hIcon;
     } else if (!look.bShown && !screen.aSheets.empty()) {
         look.sTitle = GetWindowTextA(screen.aSheets.back().hWnd);
@@ -193,7 +197,8 @@ Surface ComposeScreen()
 void PlaceHostedWindow(const RECT& rc)
 {
     if (const Window* pHosted = ForemostOf(LEVEL_Hosted))
-        SetWindowPos(pHosted->hWnd, rc, pHosted->nStyle & WS_MAXIMIZEBOX ? SWP_NOZORDER : SWP_NOZORDER | SWP_NOSIZE);
+        SetWindowPos(pHosted->hWnd, rc,
+                     pHosted->nStyle & WS_MAXIMIZEBOX ? SWP_NOZORDER : SWP_NOZORDER | SWP_NOSIZE);
 }
 
 void ActivateHostedWindow(bool bActive, bool bMinimised)
