@@ -206,7 +206,9 @@ void ReadSaveBlocks(bool bTemple)
     ioResolveRefs();
     for (cInfo* pInfo : cInfo::All())
         pInfo->AfterLoad();
-    if (!bTemple)
+    if (!bTemple) {
         FreeUnownedCells();
+        monRestoreRageMarks();
+    }
     PostMessageA(hMainWnd, MSG_RESTORE_CAMERAS);
 }

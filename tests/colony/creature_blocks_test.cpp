@@ -67,9 +67,12 @@ TEST_F(cCreatureBlocksTest, ACreatureWithAnImpossibleValueIsDropped)
     };
     for (const auto& Spoil : aSpoilers) {
         Build({"####", "#PM#"});
+        Find<cMonster>()->nState = MONSTER_Rage;
+        MapCell(2, 1, MAP_PLANE_Flags) |= MAPFLAG_Rage;
         Spoil(*Dwarf(), *Find<cMonster>());
         Load(ComposeSavedGame());
         EXPECT_EQ(Count<cInfo>(), 1) << "case " << &Spoil - aSpoilers;
+        EXPECT_EQ(MapCell(2, 1, MAP_PLANE_Flags), Find<cMonster>() ? MAPFLAG_Rage : 0);
         CheckInvariants();
     }
 }

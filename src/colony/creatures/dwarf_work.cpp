@@ -19,8 +19,8 @@ constexpr int SWING_LoopStart = 5;
 struct Swing {
     int nFirstBlow;
     int nSecondBlow;
-    int nEnd;
-    int nSetback; // after a blow that fails
+    int nEnd;     // up and down only: sideways, every good blow starts the swing anew
+    int nSetback; // up and down only: after a blow that fails
     int nCheckLine;
 };
 constexpr Swing SWING_Sideways = {10, 15, 0, 0, 590};

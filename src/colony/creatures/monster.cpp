@@ -167,6 +167,18 @@ void monTickAll()
         pMonster->Tick();
 }
 
+void monRestoreRageMarks()
+{
+    for (int x = 0; x < nMapWidth; ++x) {
+        for (int y = 0; y < MAP_HEIGHT; ++y)
+            MapCell(x, y, MAP_PLANE_Flags) &= ~MAPFLAG_Rage;
+    }
+    for (const cMonster* pMonster : cMonster::All()) {
+        if (pMonster->nState == MONSTER_Rage)
+            MapCell(pMonster->x, pMonster->y, MAP_PLANE_Flags) |= MAPFLAG_Rage;
+    }
+}
+
 void cMonster::Tick()
 {
     if (bHeld)

@@ -87,6 +87,10 @@ private:
 };
 
 void monTickAll();
+
+// After a load: the rage of a monster that was dropped would keep dwarfs off its cell for good.
+void monRestoreRageMarks();
+
 void monLoadSprites();
 void monDrawAll(int nLayer);
 void monInvalidateAll();
