@@ -130,6 +130,7 @@ TEST_F(cFullColonyTest, ABlockWithAValueOutOfRangeIsDropped)
     ExpectDropped<cLadderPlace>([](auto& ladder) { ladder.nAge = 255; });
     ExpectDropped<cBridgePlace>([](auto& bridge) { bridge.nMaterialKind = WAY_NumOfMaterials; });
     ExpectDropped<cLiftPlace>([](auto& stop) { stop.yDown = 200; });
+    ExpectDropped<cLiftPlace>([](auto& stop) { stop.bBuilt = true, stop.nState = WORKPLACE_STATE_Pending; });
     ExpectDropped<cHaufenPlace>([](auto& heap) { heap.Contents[MATERIAL_Coal] = -1; });
     ExpectDropped<cEntryPlace>([](auto& entry) { entry.nLevel = TEMPLE_NumOfLevels + 1; });
     ExpectDropped<cPostIt>([](auto& note) { note.nAlarm = -1; });

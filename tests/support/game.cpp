@@ -64,15 +64,6 @@ bool Holds(const cFingerItems& group, int nCommand)
     return group.nId == nCommand || std::ranges::count(group.aSubItems, nCommand, &cFingerItems::nId) > 0;
 }
 
-cWorkPlace* PlaceMadeBy(WorkPlaceType nType, const std::function<void()>& play)
-{
-    const U32 nFirstNewId = nNextInfoId;
-    play();
-    PlayTicks(2);
-    cWorkPlace* pPlace = NewestPlace(nType);
-    return pPlace && pPlace->nId >= nFirstNewId ? pPlace : nullptr;
-}
-
 } // namespace
 
 void cProgramTest::SetUp()
@@ -310,6 +301,15 @@ POINT FindCell(const std::function<bool(int x, int y)>& suits)
     }
     ADD_FAILURE() << "No cell near the start house suits";
     return ptDoor;
+}
+
+cWorkPlace* PlaceMadeBy(WorkPlaceType nType, const std::function<void()>& play)
+{
+    const U32 nFirstNewId = nNextInfoId;
+    play();
+    PlayTicks(2);
+    cWorkPlace* pPlace = NewestPlace(nType);
+    return pPlace && pPlace->nId >= nFirstNewId ? pPlace : nullptr;
 }
 
 cWorkPlace* BuildHouse(int nCommand)

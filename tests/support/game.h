@@ -81,6 +81,9 @@ cWorkPlace* NewestPlace(WorkPlaceType nType); // null if there is none
 // The cell nearest to the start house that passes the test.
 POINT FindCell(const std::function<bool(int x, int y)>& suits);
 
+// The workplace that the clicks have ordered; null if none came of them.
+cWorkPlace* PlaceMadeBy(WorkPlaceType nType, const std::function<void()>& play);
+
 // The whole way from the palette to the new workplace, which is returned; null if none came of it.
 cWorkPlace* BuildHouse(int nCommand); // on the nearest free site
 cWorkPlace* BuildTunnel(POINT ptFrom, POINT ptTo);

@@ -35,8 +35,6 @@ public:
     void WorkStep(cDwarf* pDwarf, int nValue) override;
     void Remove() override;
 
-    void SetWalkable(bool bAgeing) { BreakCells(bAgeing); }
-
 private:
     bool IsBegun() const override { return nStageTicks != 0; }
     bool CanCancel() const override { return WorkCell() != FarCell(); }

@@ -8,7 +8,7 @@ namespace {
 // The images of a construction set, as a bridge built to the right uses them.
 enum SiteImage {
     SITE_None = -1,
-    SITE_Post,
+    SITE_FirstBeam,
     SITE_BeamOut, // from the start cell
     SITE_BeamIn,  // into the cell
     SITE_Beams,
@@ -62,7 +62,7 @@ int cBridgePlace::WorkCellImage() const
     switch (ShownStage()) {
     case SEGMENT_Anchor: return bAtStart ? SITE_None : SITE_BeamIn;
     case SEGMENT_FirstBeam:
-    case SEGMENT_SecondBeam: return bAtStart ? SITE_Post : SITE_BeamIn;
+    case SEGMENT_SecondBeam: return bAtStart ? SITE_FirstBeam : SITE_BeamIn;
     case SEGMENT_Railing: return bAtStart ? SITE_BeamOut : SITE_Beams;
     case SEGMENT_Deck:
         if (bAtStart || WorkCell() == FarCell())
@@ -81,7 +81,7 @@ int cBridgePlace::NextCellImage() const
         return SITE_BeamIn;
     return nStageTicks == TICK_BeamShows       ? SITE_Swing1
            : nStageTicks == TICK_BeamShows + 1 ? SITE_Swing2
-                                               : SITE_Post;
+                                               : SITE_FirstBeam;
 }
 
 void cBridgePlace::DrawSite() const

@@ -284,7 +284,7 @@ void cCavePlace::OpenCellSides(int x, int y, U8 nBits)
 
 void cCavePlace::Draw(int nLayer)
 {
-    if (nLayer != PLACE_LAYER_Back)
+    if (nLayer != PLACE_LAYER_Back || IsGone())
         return;
     if (nDigCount == COUNT_WallsOpen)
         ForgetOccluders({xWork - 1, yWork - 1, xWork + 1, yWork + 1});

@@ -21,8 +21,6 @@ public:
     void WorkStep(cDwarf* pDwarf, int nValue) override;
     void Remove() override;
 
-    void Break(bool bAgeing) { BreakCells(bAgeing); }
-
 private:
     bool IsBegun() const override { return nRungCount != 0; }
     void Build() override;

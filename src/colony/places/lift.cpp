@@ -15,6 +15,7 @@
 namespace {
 
 constexpr U8 SEARCH_PAUSE = 67;
+constexpr U8 REDRAW_TICKS = 2;
 constexpr U8 LOOK_LinkUp = 1;
 constexpr U8 LOOK_LinkDown = 2;
 constexpr U8 PASS_Stop = PASS_Reserved | PASS_Lift;
@@ -65,6 +66,8 @@ cLiftPlace::cLiftPlace(FromBlock) : cWorkPlace(FromBlock{}, WORKPLACE_Lift)
     Serialize(false);
     ioExpect(Width() == 1 && Height() == 1 && Contains(xWork, yWork));
     ioExpect(nLinkLook <= (LOOK_LinkUp | LOOK_LinkDown));
+    ioExpect(!bBuilt ||
+             nState != WORKPLACE_STATE_Pending); // it would go on waiting for a station that is gone
     ioExpect((yUp == 0 || yUp < y1) && (yDown == 0 || (yDown > y1 && yDown < nMapHeight)));
 }
 
@@ -201,7 +204,7 @@ void cLiftPlace::UpdateLook()
     if (nLinkLook == 0 && yDown != 0 && pStation)
         pStation->nRemovePhase = HOUSE_PHASE_Normal;
     nLinkLook = (yUp != 0 ? LOOK_LinkUp : 0) | (yDown != 0 ? LOOK_LinkDown : 0);
-    nRedraw = 2;
+    nRedraw = REDRAW_TICKS;
     MarkDirty();
 }
 

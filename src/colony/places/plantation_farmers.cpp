@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int FULL_ARMS = 15; // a harvester that carries more stops
+constexpr U8 REDRAW_TICKS = 2;
+constexpr U8 SHRINK_DELAY = 2;
+constexpr U8 PAUSE_AfterMeal = 255; // ticks until the next growth step
 
 // A bush bears from the first of these stages on, and is laden from the second.
 constexpr int BERRIES_Bearing = 20;
@@ -32,8 +35,8 @@ Cut CutPlant(Material nCrop, int nStage)
         const int nStalk = nStage < 16 ? 0 : nStage < 26 ? 13 : 22;
         return {nStalk, (nStage - nStalk) / 2};
     }
-    case MATERIAL_Logs: return {0, std::max(Random(nStage) + 3 * nStage - 10, 0)};
-    case MATERIAL_Grain: return {0, nStage + Random(nStage)};
+    case MATERIAL_Logs: return {0, std::max(RandomUnlessEmpty(nStage) + 3 * nStage - 10, 0)};
+    case MATERIAL_Grain: return {0, nStage + RandomUnlessEmpty(nStage)};
     case MATERIAL_Berries:
         if (nStage < BERRIES_Bearing)
             return {nStage, 0};
@@ -121,8 +124,8 @@ void cGrowingPlace::Harvest(cDwarf* pFarmer, int nCell)
     const int x = x1 + nCell;
     const Cut cut = CutPlant(nPlantType, aStage[nCell] & PLANT_StageMask);
     aStage[nCell] = cut.nStageLeft;
-    nRedraw = 2;
-    nShrinkDelay = 2;
+    nRedraw = REDRAW_TICKS;
+    nShrinkDelay = SHRINK_DELAY;
     pFarmer->matLoad.Add(nPlantType, cut.nYield);
     if (nPlantType == MATERIAL_Grain)
         cHaufenPlace::DropLoad(x, y2, pFarmer->matLoad);
@@ -153,7 +156,7 @@ int cGrowingPlace::FeedMonster(int nCell)
     const int nStage = aStage[nCell] & PLANT_StageMask;
     const Cut cut = nPlantType == MATERIAL_Berries ? EatBerries(nStage) : CutPlant(nPlantType, nStage);
     aStage[nCell] = cut.nStageLeft;
-    nRedraw = 2;
-    nCountdown = 255;
+    nRedraw = REDRAW_TICKS;
+    nCountdown = PAUSE_AfterMeal;
     return cut.nYield;
 }

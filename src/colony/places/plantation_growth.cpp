@@ -37,7 +37,7 @@ int cGrowingPlace::StuntingAt(int nCell) const
 
 void cGrowingPlace::Grow(int nCell)
 {
-    if (Random(nDifficulty + 20) > nWater + 15)
+    if (RandomUnlessEmpty(nDifficulty + 20) > nWater + 15)
         return;
     const int nMissing = GetPlant().nGrowthCap - StuntingAt(nCell) - (aStage[nCell] & PLANT_StageMask);
     if (nMissing > 0)
@@ -47,7 +47,7 @@ void cGrowingPlace::Grow(int nCell)
 void cGrowingPlace::Seed(int nCell)
 {
     const Plant& plant = GetPlant();
-    const int nWetness = nWater > 0 ? Random(nWater) : 0;
+    const int nWetness = RandomUnlessEmpty(nWater);
     if (!RandomPercent(nWetness + plant.nSeedingChance))
         return;
     const auto Seeds = [&](int nOther) { return HasCell(nOther) && aStage[nOther] >= plant.nSeedingStage; };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "colony/creatures/actions.h"
+#include "core/random.h"
 #include "world/material.h"
 
 struct Plant {
@@ -30,3 +31,9 @@ inline constexpr Plant aPlants[] = {
     {MATERIAL_Grain,     1,   9,   7, {0, 0, 0},    7,  99,   1, 40,  20,   6, EMOTION_Farm3},
 };
 // clang-format on
+
+// As Random, but an empty range costs no draw.
+inline int RandomUnlessEmpty(int nRange)
+{
+    return nRange != 0 ? Random(nRange) : 0;
+}

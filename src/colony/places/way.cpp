@@ -13,6 +13,7 @@ constexpr Material aWayMaterials[WAY_NumOfMaterials] = {MATERIAL_Bamboo, MATERIA
                                                         MATERIAL_SteelGirders};
 
 constexpr int SEARCH_PAUSE = 102; // and a tick more for each search that has failed
+constexpr int MAX_FAILED_SEARCHES = 100;
 
 WayMaterial WayMaterialOf(int nMaterial)
 {
@@ -204,6 +205,11 @@ void cWayPlace::CallBuilder()
     nCountdown = SEARCH_PAUSE + nProgress++;
     if (HasGivenUp())
         Remove();
+}
+
+bool cWayPlace::HasGivenUp() const
+{
+    return nProgress > MAX_FAILED_SEARCHES;
 }
 
 void cWayPlace::WorkerEvent(cDwarf* pDwarf, WorkerReport nCode)

@@ -18,9 +18,9 @@ class cWayPlace : public cWorkPlace {
 public:
     WayMaterial nMaterialKind = WAY_Bamboo;
     U8 nAge = 0;
+    cDwarf* pMyWorker = nullptr; // the builder, once it has arrived
 
     int BuildingMaterial() const;
-    cDwarf* pMyWorker = nullptr; // the builder, once it has arrived
 
     void AfterLoad() override;
     int Command(int nCode) override;
@@ -56,7 +56,7 @@ protected:
     bool IsStanding() const; // not yet taken away
 
     // Building.
-    bool HasGivenUp() const { return nProgress > 100; } // searching for a builder
+    bool HasGivenUp() const; // searching for a builder
     bool IsNextSideOpen() const;
     bool Pay(cDwarf* pBuilder, int nAmount) const; // false when it had nothing to pay with
     void Employ(cDwarf* pBuilder);
@@ -71,7 +71,7 @@ protected:
     void EndAtNextCell();
 
     // way_wear.cpp. With bAgeing only the old cells break; without, the way is taken away.
-    void BreakCells(bool bAgeing);
+    void Break(bool bAgeing);
     int LookAt(int x, int y) const; // which of the nine sprite sets shows the cell
     void DrawCollapse(int nLayer) const;
 

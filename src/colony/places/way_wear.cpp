@@ -89,7 +89,7 @@ void cWayPlace::AgeOneStep()
         return;
     ++nAge;
     if (BreaksMore(nAge))
-        BreakCells(true);
+        Break(true);
     if (BreaksMore(nAge) || StartsNewLook(nAge))
         MarkDirty();
 }
@@ -139,7 +139,7 @@ void cWayPlace::Repair()
     }
 }
 
-void cWayPlace::BreakCells(bool bAgeing)
+void cWayPlace::Break(bool bAgeing)
 {
     const CellBox way = BuiltPart();
     TellSigns(way, bAgeing ? SIGN_Reapply : SIGN_Removed);
@@ -189,7 +189,7 @@ void cWayPlace::Collapse()
         return;
     CountDown();
     if (nCountdown == COLLAPSE_Gone)
-        BreakCells(false);
+        Break(false);
     if (nCountdown == 0)
         nState = WORKPLACE_STATE_Removed;
 }
