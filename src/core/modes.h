@@ -8,7 +8,7 @@ constexpr S32 DIFFICULTY_Easy = 30;
 constexpr S32 DIFFICULTY_Hard = 60;
 constexpr S32 DIFFICULTY_Hardest = 90;
 
-inline S32 nDifficulty = 30; // per cent: 10, 30, 60 or 90, but the console can set anything
+inline S32 nDifficulty = 30; // per cent: 10, 30, 60 or 90, or what the console or a file sets
 inline bool bJrMode = false; // a temple level is being played
 
 // Whatever the console or a file says, nDifficulty stays so near 0 that no rule overflows.

@@ -61,6 +61,7 @@ void WindowThread()
 
     DeleteWindowsExcept(pMenuWindow);
     EndGame();
+    pMenuWindow->bGameStarted = false;
     SetForegroundWindow(hMenu);
     ShowWindow(hMenu, SW_SHOW);
 }

@@ -152,6 +152,21 @@ TEST_F(Dispatcher, ADwarfHoldsStillWhileItsMenuIsOpenAndTakesItAlongWhenItGoes)
     EXPECT_FALSE(ObjectInPanel());
 }
 
+TEST_F(Dispatcher, ADwarfIsThawedByTheEndOfItsOwnMenuAndNeverSavedFrozen)
+{
+    MoveMouse({200, 200});
+    SendMessageA(hMainWnd, WM_COMMAND, CMD_DRAG_LADDER + CMD_PLACE_OFFSET);
+    cDwarf* pDwarf = NewDwarf();
+    const U32 nId = pDwarf->nId;
+    OpenContextMenu(pDwarf);
+    Settle();
+    EXPECT_TRUE(pDwarf->bFrozen) << "It was the material menu that closed";
+
+    SaveByKey("frozen");
+    LoadByKey("frozen.dms");
+    EXPECT_FALSE(static_cast<cDwarf*>(FindInfoById(nId))->bFrozen);
+}
+
 TEST_F(Dispatcher, MessagesAboutADeadObjectAreDropped)
 {
     cDwarf* pDwarf = NewDwarf();

@@ -118,6 +118,16 @@ TEST_F(Framework, AButtonMayDestroyItsOwnParent)
     EXPECT_FALSE(GetCapture());
 }
 
+TEST_F(Framework, AWindowsPlaceIsKeptUnderItsName)
+{
+    RECT rcRead;
+    EXPECT_EQ(ReadWindowRect("Probe", rcRead), 0);
+    EXPECT_EQ(rcRead, (RECT{RECT_Unset, RECT_Unset, RECT_Unset, RECT_Unset}));
+    WriteWindowRect("Probe", {-1, 2, 30, 400});
+    EXPECT_EQ(ReadWindowRect("Probe", rcRead), 4);
+    EXPECT_EQ(rcRead, (RECT{-1, 2, 30, 400}));
+}
+
 TEST_F(Framework, AMaskedPictureCoversOnlyItsOpaquePixelsAndItsOwnHalf)
 {
     constexpr COLORREF RED = RGB(255, 0, 0), WHITE = RGB(255, 255, 255), GREY = RGB(192, 192, 192);

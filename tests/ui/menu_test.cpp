@@ -1,4 +1,6 @@
+#include "core/modes.h"
 #include "platform/media/avi.h"
+#include "platform/windows/input.h"
 #include "storage/data_disc.h"
 #include "support/game.h"
 
@@ -28,6 +30,18 @@ TEST_F(Menu, OnlyAWholeClickTurnsThePageAndEscapeTurnsItBack)
     EXPECT_FALSE(MenuAtRest() == mainPage);
     TypeText("\x1B");
     EXPECT_TRUE(MenuAtRest() == mainPage);
+}
+
+TEST_F(Menu, TwoClicksThatArriveTogetherStartOneGame)
+{
+    ClickMenuButton(MENU_NewGame);
+    MoveMouse(ButtonCentre(2));
+    for (const bool bDown : {true, false, true, false})
+        PutMouseButton(MK_LBUTTON, bDown);
+    ASSERT_TRUE(AdvanceUntil([] { return bInGameLoop; }, 10000));
+    EXPECT_EQ(nDifficulty, 60);
+    QuitToMenu();
+    EXPECT_EQ(HostedWindow(), pMenuWindow->hWnd);
 }
 
 // One second of one colour.
@@ -64,6 +78,7 @@ TEST_F(Menu, TheIntroPlaysTheClipsThatItFindsAndEscapeStopsIt)
     EXPECT_TRUE(MenuAtRest() == mainPage);
 
     ClickMenuButton(MENU_Intro);
+    Click(ButtonCentre(3)); // where the button that quits was
     AdvanceClock(1500);
     ASSERT_EQ(ClipColour(), RGB(102, 0, 0));
     TypeText("\x1B");

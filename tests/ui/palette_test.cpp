@@ -92,6 +92,12 @@ TEST_F(Palette, ALoadRestoresLocksAndWindowButNotTheSoundSwitch)
     EXPECT_EQ(GetWindowRect(hMainWnd), RectAt(-20, 30, 700, 500));
 }
 
+TEST_F(Palette, NoSavedSizeMakesTheWindowTooSmallForIt)
+{
+    SendMessageA(hMainWnd, MSG_MOVE_MAIN, MAKELONG(-5, 7), MAKELONG(0, -3));
+    EXPECT_EQ(GetWindowRect(hMainWnd), RectAt(-5, 7, 640, 480));
+}
+
 TEST_F(Palette, APopUpStaysInsideTheWindow)
 {
     cFingerItems menu(CMD_BUILD_MINE);

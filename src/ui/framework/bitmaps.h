@@ -23,7 +23,6 @@ HBITMAP ReplaceCachedBitmap(int nId, HBITMAP hBitmap, bool bReload);
 void ReloadAllBitmaps();
 void FreeAllBitmaps();
 
-
 // All blits ignore a null bitmap.
 void DrawBitmap(HDC hdc, int x, int y, HBITMAP hBitmap);
 void DrawBitmapPart(HDC hdc, int x, int y, HBITMAP hBitmap, const RECT& rcPart,

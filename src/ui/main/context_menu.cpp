@@ -44,6 +44,12 @@ bool cMainWindow::ShowContextMenu(cInfo* pInfo)
     return true;
 }
 
+void cMainWindow::CloseContextMenu()
+{
+    if (pContextMenu)
+        SendMessageA(pContextMenu->hWnd, WM_CLOSE);
+}
+
 // Opening the context menu closes the other pop-ups, whose end must not be taken for its own.
 void cMainWindow::OnPaletteDestroyed(HWND hPalette)
 {

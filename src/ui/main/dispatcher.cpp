@@ -9,6 +9,7 @@
 #include "ui/commands.h"
 #include "ui/controls/tool_help.h"
 #include "ui/main/main_window.h"
+#include "ui/main/object_orders.h"
 #include "ui/panel/info_window.h"
 #include "ui/popups/stone_window.h"
 #include "ui/view/map_window.h"
@@ -52,10 +53,7 @@ bool OnViewCommand(cView* pView, int nCommand)
     case CMD_PAGE_RIGHT:
     case CMD_RIGHT: pView->ScrollBy(nStepX, 0); return true;
     case CMD_SHOW_MAP: ToggleMapWindow(); return true;
-    case CMD_CENTRE_START_HOUSE:
-        if (const cWorkPlace* pHouse = pKindFirst[WORKPLACE_House])
-            pView->CenterOnObject(pHouse);
-        return true;
+    case CMD_CENTRE_START_HOUSE: CentreMainViewOnObject(pKindFirst[WORKPLACE_House]); return true;
     case CMD_SHOW_CRASH_SITE:
         if (ptCrashSite.y != 0)
             pView->CenterOn(ptCrashSite.x * TILE_SIZE, ptCrashSite.y * TILE_SIZE);
@@ -64,10 +62,8 @@ bool OnViewCommand(cView* pView, int nCommand)
     }
 }
 
-bool OnToggleCommand(HWND hMain, int nCommand)
+bool Switch(HWND hMain, int nToggle, bool bOn)
 {
-    const bool bOn = nCommand > CMD_TOGGLE_VOICES;
-    const int nToggle = bOn ? nCommand - CMD_ON_OFFSET : nCommand;
     switch (nToggle) {
     case CMD_TOGGLE_SOUNDS:
         SwitchSounds(SOUND_CAT_Background, bOn);
@@ -79,6 +75,11 @@ bool OnToggleCommand(HWND hMain, int nCommand)
     }
     PostMessageA(hMain, MSG_ENABLE_COMMAND, nToggle, bOn);
     return true;
+}
+
+bool OnToggleCommand(HWND hMain, int nCommand)
+{
+    return Switch(hMain, nCommand, false) || Switch(hMain, nCommand - CMD_ON_OFFSET, true);
 }
 
 // Normal, twice and four times as fast, in turn.
@@ -115,7 +116,10 @@ bool cMainWindow::OnGameCommand(int nCommand)
     switch (nCommand) {
     case CMD_EMERGENCY_EXIT:
     case CMD_QUIT: PostMessageA(hWnd, WM_CLOSE); return true;
-    case CMD_SAVE: bSaveRequest = !bNoLoad; return true;
+    case CMD_SAVE:
+        CloseContextMenu(); // or its dwarf would be saved frozen, and stay so after a load
+        bSaveRequest = !bNoLoad;
+        return true;
     case CMD_LOAD: bReloadRequest = !bNoLoad; return true;
     case CMD_SPEED: CycleSpeed(); return true;
     case CMD_TOGGLE_TOOL_HELP: SetToolHelp(!bToolHelp); return true;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr SIZE LAYOUT_SIZE = {640, 480};
 constexpr RECT MAIN_VIEW_AREA = RectAt(16, 12, 536, 360);
 constexpr RECT NO_DROP_AREA = {0, 0, 596, 464};
 constexpr RECT PALETTE_BAY = RectAt(534, 56, 66, 256);
@@ -157,14 +156,11 @@ BlockType cMainWindow::SerializeRect(bool bSave)
 {
     RECT rcWindow = GetWindowRect(hWnd);
     ioField(bSave, 64, rcWindow);
-    if (bSave)
-        return BLOCK_MainWindow;
-
-    // Only the low halves travel. A window too small for its contents can come only from a damaged file.
-    const U32 nSize = MAKELONG(LOWORD(rcWindow.right) - LOWORD(rcWindow.left),
-                               LOWORD(rcWindow.bottom) - LOWORD(rcWindow.top));
-    const POINT ptSize = PointFromParam(nSize);
-    if (ptSize.x >= LAYOUT_SIZE.cx && ptSize.y >= LAYOUT_SIZE.cy)
+    if (!bSave) {
+        // Only the low halves travel. The platform keeps the size within what the desktop can show.
+        const U32 nSize = MAKELONG(LOWORD(rcWindow.right) - LOWORD(rcWindow.left),
+                                   LOWORD(rcWindow.bottom) - LOWORD(rcWindow.top));
         PostMessageA(hWnd, MSG_MOVE_MAIN, MAKELONG(rcWindow.left, rcWindow.top), nSize);
+    }
     return BLOCK_MainWindow;
 }

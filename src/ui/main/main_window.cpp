@@ -8,11 +8,11 @@
 #include "core/modes.h"
 #include "core/trace.h"
 #include "gfx/screen.h"
-#include "gfx/view.h"
 #include "platform/dialogs.h"
 #include "temple/control.h"
 #include "ui/commands.h"
 #include "ui/framework/bitmaps.h"
+#include "ui/main/object_orders.h"
 #include "ui/main/palette.h"
 #include "ui/panel/info_window.h"
 #include "ui/popups/blueprint_window.h"
@@ -33,6 +33,8 @@ constexpr int IDLE_PERIODS_UNTIL_REST = 30 * MINUTE / IDLE_PERIOD;
 constexpr int MUSIC_PATIENCE = 10 * MINUTE; // with no song ending for so long, the playlist starts afresh
 
 constexpr int SOUND_Refusal = 11036;
+
+int nIdleCountdown = 0; // periods until the colony rests
 
 bool IsDigit(char cKey)
 {
@@ -67,11 +69,14 @@ void AssignHotKey(char cKey)
     }
 }
 
-void CentreOnNote(char cKey)
+void WatchForIdleness()
 {
-    const cPostIt* pNote = FindNoteByKey(cKey);
-    if (pNote && MainView())
-        MainView()->CenterOnObject(pNote);
+    if (std::exchange(bMouseClicked, false)) {
+        nIdleState = IDLE_None;
+        nIdleCountdown = IDLE_PERIODS_UNTIL_REST;
+    } else if (nIdleCountdown > 0 && --nIdleCountdown == 0 && nIdleState == IDLE_None) {
+        nIdleState = IDLE_Resting;
+    }
 }
 
 } // namespace
@@ -174,7 +179,7 @@ void cMainWindow::OnChar(char cKey, int nRepeats)
         if (CanBeHotKey(cKey))
             AssignHotKey(cKey);
     } else if (CanBeHotKey(cKey)) {
-        CentreOnNote(cKey);
+        CentreMainViewOnObject(FindNoteByKey(cKey));
     }
 }
 
@@ -193,16 +198,6 @@ void cMainWindow::OnTimer(int nTimer)
             ShowStones();
         }
         break;
-    }
-}
-
-void cMainWindow::WatchForIdleness()
-{
-    if (std::exchange(bMouseClicked, false)) {
-        nIdleState = IDLE_None;
-        nIdleCountdown = IDLE_PERIODS_UNTIL_REST;
-    } else if (nIdleCountdown > 0 && --nIdleCountdown == 0 && nIdleState == IDLE_None) {
-        nIdleState = IDLE_Resting;
     }
 }
 

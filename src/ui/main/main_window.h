@@ -46,18 +46,17 @@ private:
     void OnPaletteChanged();
     int OnQueryNewPalette();
     bool OnSelectObject(POINT ptCell, cInfo* pInfo);
-    void WatchForIdleness();
     void RestartMusic();
 
     // notifications.cpp
     void OnObjectAnnounced(cInfo* pInfo);
-    void CloseContextMenu();
 
     // main_layout.cpp
     void CreateChildren();
 
     // context_menu.cpp
     bool ShowContextMenu(cInfo* pInfo);
+    void CloseContextMenu();
     void OnPaletteDestroyed(HWND hPalette);
     bool OnObjectCommand(int nCommand);
 
@@ -81,7 +80,6 @@ private:
     POINT ptPendingEnd;
     std::unordered_set<const cInfo*> Unannounced; // living objects whose MSG_INFO_CREATED is on its way
     HWND hConsoleEdit;                            // stale once the console is closed
-    int nIdleCountdown = 0;                       // periods of TIMER_Idle until the colony rests
     bool bRealizingPalette = false;
 };
 

@@ -55,9 +55,3 @@ void cMainWindow::ForgetObject(const cInfo* pInfo)
         CloseContextMenu();
     }
 }
-
-void cMainWindow::CloseContextMenu()
-{
-    if (pContextMenu)
-        SendMessageA(pContextMenu->hWnd, WM_CLOSE);
-}

@@ -47,7 +47,7 @@ cFingerWindow::cFingerWindow(HWND hParent, POINT ptPlace, std::vector<cFingerIte
     Create(WS_CHILD | WS_CLIPSIBLINGS, RectAt(ptPlace.x, ptPlace.y, size.cx, size.cy), hParent);
     if (IsPopup()) {
         ShowWindow(hWnd, SW_SHOW);
-        Open();
+        SetOpen(OPEN_Yes);
     }
 }
 
@@ -99,32 +99,41 @@ const cFingerItems* cFingerWindow::ItemAt(POINT ptMouse) const
     return HasNextGroupCell() && PtInRect(NextGroupCell(), ptMouse) ? &group : nullptr;
 }
 
-void cFingerWindow::Open()
+void cFingerWindow::SetOpen(OpenMode nMode)
 {
+    if (nMode == OPEN_No) {
+        if (IsOpen())
+            Fold();
+        if (IsPopup())
+            PostMessageA(hWnd, WM_CLOSE);
+        return;
+    }
     CloseOtherPalettes();
     BringWindowToTop(hWnd);
+    if (!IsOpen() || nMode == OPEN_Anew)
+        Unfold();
+}
+
+void cFingerWindow::Unfold()
+{
     dwState |= FINGER_OPEN;
     FitWindow(IsPopup());
     PostSound(SOUND_PaletteOpens, SOUND_CAT_Interface);
     SendMessageA(GetParent(hWnd), WM_COMMAND, CMD_PALETTE_OPENED, 1);
 }
 
-void cFingerWindow::Close()
+void cFingerWindow::Fold()
 {
-    if (IsOpen()) {
-        dwState &= ~FINGER_OPEN;
-        FitWindow(false);
-        SendMessageA(GetParent(hWnd), WM_COMMAND, CMD_PALETTE_OPENED, 0);
-    }
-    if (IsPopup())
-        PostMessageA(hWnd, WM_CLOSE);
+    dwState &= ~FINGER_OPEN;
+    FitWindow(false);
+    SendMessageA(GetParent(hWnd), WM_COMMAND, CMD_PALETTE_OPENED, 0);
 }
 
 void cFingerWindow::CloseOtherPalettes()
 {
     for (cFingerWindow* pOther : All()) {
         if (pOther != this)
-            pOther->Close();
+            pOther->SetOpen(OPEN_No);
     }
 }
 
@@ -141,7 +150,7 @@ void cFingerWindow::Pick(const cFingerItems& item, bool bRightButton)
     PostSound(SOUND_Click, SOUND_CAT_Interface);
     const int nCommand = item.nId + (item.bToggle && item.bLocked ? CMD_ON_OFFSET : 0);
     PostMessageA(GetParent(hWnd), WM_COMMAND, nCommand, bRightButton);
-    Close();
+    SetOpen(OPEN_No);
     dwState |= FINGER_PICKED;
 }
 
@@ -175,7 +184,7 @@ void cFingerWindow::OnClick(POINT ptMouse, bool bRightButton)
     if (pItem == &ShownGroup()) {
         nGroup = (nGroup + 1) % aGroups.size();
         pHover = &ShownGroup();
-        Open();
+        SetOpen(OPEN_Anew);
     } else if (pItem && pItem->CanBePicked()) {
         Pick(*pItem, bRightButton);
     }
@@ -184,9 +193,9 @@ void cFingerWindow::OnClick(POINT ptMouse, bool bRightButton)
 void cFingerWindow::OnHandleClick()
 {
     if (!IsOpen() || IsPopup()) {
-        Open();
+        SetOpen(OPEN_Anew);
     } else {
-        Close();
+        SetOpen(OPEN_No);
         KillTimer(hWnd, TIMER_Close);
     }
 }
@@ -194,10 +203,7 @@ void cFingerWindow::OnHandleClick()
 void cFingerWindow::OnTimer(int nTimer)
 {
     KillTimer(hWnd, nTimer);
-    if (nTimer == TIMER_Close)
-        Close();
-    else if (!IsOpen())
-        Open();
+    SetOpen(nTimer == TIMER_Open ? OPEN_Yes : OPEN_No);
 }
 
 // Asked before the move has reached the window, so pHover is still the item of the move before.

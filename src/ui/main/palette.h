@@ -55,6 +55,8 @@ public:
     LRESULT WndProc(HWND hWindow, U32 nMessage, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    enum OpenMode : U8 { OPEN_No, OPEN_Yes, OPEN_Anew }; // anew: laid out again even if it is open
+
     bool IsSmall() const { return dwState & FINGER_SMALL; }
     bool HasNextGroupCell() const { return IsOpen() && aGroups.size() > 1; }
     RECT NextGroupCell() const { return ItemCell(ShownGroup().aSubItems.size()); }
@@ -62,8 +64,9 @@ private:
     POINT KeepInsideParent(HWND hParent, POINT ptPlace) const;
     const cFingerItems* ItemAt(POINT ptMouse) const;
 
-    void Open(); // or lay out anew
-    void Close();
+    void SetOpen(OpenMode nMode);
+    void Unfold();
+    void Fold();
     void CloseOtherPalettes();
     void FitWindow(bool bKeepLeft);
     void Pick(const cFingerItems& item, bool bRightButton);

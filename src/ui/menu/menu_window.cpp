@@ -19,7 +19,7 @@ constexpr int TIMER_BackToMainPage = 401;
 constexpr int BUTTONS_DELAY = 500;    // ms
 constexpr int MAIN_PAGE_DELAY = 2000; // ms; by then the game has hidden the menu
 
-constexpr S32 aDifficulties[] = {10, 30, 60, 90};
+constexpr S32 aDifficulties[] = {DIFFICULTY_Easiest, DIFFICULTY_Easy, DIFFICULTY_Hard, DIFFICULTY_Hardest};
 
 // The window has a sizing frame only so that the game's window, which takes its place, is as large.
 LRESULT WithoutSizing(LRESULT nHit)
@@ -120,6 +120,7 @@ bool cMenuWindow::OnCommand(int nCommand)
 
 void cMenuWindow::LaunchGame()
 {
+    bGameStarted = true;
     SetTimer(hWnd, TIMER_BackToMainPage, MAIN_PAGE_DELAY);
     ShowSplash();
     StartGame();
@@ -151,8 +152,11 @@ void cMenuWindow::OnEscape()
     EndIntro();
 }
 
+// The intro hides the buttons, and a second click may arrive before a starting game has hidden the menu.
 int cMenuWindow::ButtonAt(POINT ptMouse) const
 {
+    if (bIntroShown || bGameStarted)
+        return NO_BUTTON;
     for (int nButton = 0; nButton < BUTTONS_PER_PAGE; ++nButton) {
         if (PtInRect(arcButton[nButton], ptMouse))
             return nButton;

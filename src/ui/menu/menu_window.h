@@ -25,6 +25,8 @@ public:
     static constexpr int BUTTONS_PER_PAGE = 4;
     static bool LoadShared();
 
+    bool bGameStarted = false; // until the Window thread shows the menu again
+
     explicit cMenuWindow(const char* szTitle);
 
     // The client rectangle of a button of the current page; empty until the buttons have appeared.
