@@ -1,4 +1,5 @@
 // The data builder: makes the game's files from the sources under assets/, one step a call.
+#include "data/clips/clip.h"
 #include "data/colony_map.h"
 #include "data/libraries.h"
 #include "data/previews.h"
@@ -13,7 +14,7 @@
 namespace {
 
 constexpr char USAGE[] = R"(usage: delvmoor-data tiles|sprites|pictures|sounds|resources FILE
-       delvmoor-data tune FILE SOURCE
+       delvmoor-data tune|clip FILE SOURCE
        delvmoor-data maps|temples FOLDER            needs Library1.DM there
        delvmoor-data sheet PNG ZOOM CHOICE...       ids, or part of a catalogue's path
        delvmoor-data scene PNG ZOOM LAYER [ID:FRAME@COLUMN,ROW]...
@@ -68,6 +69,9 @@ bool Run(const Words& aArguments)
         WriteDependencies(std::filesystem::path(DELVMOOR_DATA_WORK_DIR) / (sCommand + ".d"), target);
     } else if (is("tune", 3)) {
         WriteBytes(target, MakeTune(aArguments[2]));
+    } else if (is("clip", 3)) {
+        WriteBytes(target, MakeClip(aArguments[2]));
+        WriteDependencies(std::filesystem::path(DELVMOOR_DATA_WORK_DIR) / target.filename() += ".d", target);
     } else if (is("maps", 2)) {
         WriteMaps(target, WriteColonyMaps);
     } else if (is("temples", 2)) {

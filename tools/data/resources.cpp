@@ -1,6 +1,7 @@
 #include "data/resources.h"
 
 #include "data/catalogue.h"
+#include "data/clips/clip.h"
 #include "data/pages.h"
 #include "data/render.h"
 #include "platform/gdi.h"
@@ -16,6 +17,7 @@ constexpr U16 RESOURCE_GamePalette = 10002;
 constexpr U16 RESOURCE_MenuPalette = 10003;
 constexpr U16 RESOURCE_Keys = 1;
 constexpr U16 RESOURCE_Icon = 1;
+constexpr U16 RESOURCE_Splash = 6998;
 constexpr int ICON_SIZE = 64;
 
 Bytes EncodePalette(const cPalette& palette)
@@ -79,7 +81,8 @@ Bytes MakeResourceFile()
     std::vector<Resource> aResources = {{RT_PALETTE, RESOURCE_GamePalette, EncodePalette(GamePalette())},
                                         {RT_PALETTE, RESOURCE_MenuPalette, EncodePalette(MenuPalette())},
                                         {RT_ACCELERATOR, RESOURCE_Keys, MakeKeys()},
-                                        {RT_ICON, RESOURCE_Icon, MakeIcon()}};
+                                        {RT_ICON, RESOURCE_Icon, MakeIcon()},
+                                        {RT_ANIMATION, RESOURCE_Splash, MakeClip("clips/splash.clip")}};
     AddStrings(aResources);
     AddDialogs(aResources);
     return EncodeResourceFile(std::move(aResources));

@@ -42,7 +42,14 @@ std::filesystem::path FindSoundFont()
     return smallest != aFonts.end() ? *smallest : "";
 }
 
-void LoadSynthesizer()
+fluid_synth_t* Synth()
+{
+    return Lasting<Synthesizer>().pSynth;
+}
+
+} // namespace
+
+bool LoadSynthesizer()
 {
     for (const int nLevel : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO})
         fluid_set_log_function(nLevel, nullptr, nullptr);
@@ -59,19 +66,13 @@ void LoadSynthesizer()
 
     if (fluid_synth_sfload(pSynth, FindSoundFont().c_str(), 1) != FLUID_FAILED) {
         Lasting<Synthesizer>().pSynth = pSynth;
-        return;
+        return true;
     }
     std::fputs("Delvmoor: no General MIDI sound font was found, so there is no music.\n", stderr);
     delete_fluid_synth(pSynth);
     delete_fluid_settings(pSettings);
+    return false;
 }
-
-fluid_synth_t* Synth()
-{
-    return Lasting<Synthesizer>().pSynth;
-}
-
-} // namespace
 
 bool IsSynthesizerReady()
 {
