@@ -1,7 +1,7 @@
 #include "core/crc.h"
+#include "platform/bytes.h"
 #include "storage/block_format.h"
 #include "storage/blocks.h"
-#include "platform/bytes.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "core/crc.h"
 #include "core/fatal.h"
+#include "platform/bytes.h"
 #include "storage/block_format.h"
 #include "storage/blocks.h"
-#include "platform/bytes.h"
 
 #include <utility>
 

@@ -21,7 +21,8 @@ using Edits = cWindowTest;
 
 TEST_F(Edits, TakeKeysWhileTheyHaveTheFocusAndReportOnlyThePlayersChanges)
 {
-    const HWND hEdit = CreateWindowExA("EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, RectAt(10, 10, 60, 40), main.hWnd, 195);
+    const HWND hEdit = CreateWindowExA("EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE,
+                                       RectAt(10, 10, 60, 40), main.hWnd, 195);
     SetWindowTextA(hEdit, "Erz\r\nund Kohle im Berg");
     EXPECT_EQ(main.Count(WM_COMMAND), 0);
 
@@ -48,7 +49,8 @@ TEST_F(Edits, TakeKeysWhileTheyHaveTheFocusAndReportOnlyThePlayersChanges)
 
 TEST_F(Edits, TypingReplacesTheSelectionInCapitals)
 {
-    const HWND hEdit = CreateWindowExA("EDIT", "OK", WS_CHILD | WS_VISIBLE | ES_UPPERCASE, RectAt(2, 0, 20, 10), main.hWnd);
+    const HWND hEdit =
+        CreateWindowExA("EDIT", "OK", WS_CHILD | WS_VISIBLE | ES_UPPERCASE, RectAt(2, 0, 20, 10), main.hWnd);
     SetFocus(hEdit);
     SendMessageA(hEdit, EM_SETSEL, 0, -1);
     TypeText("tempo für\r"_l1);
@@ -175,7 +177,9 @@ TEST_F(Dialogs, OpeningWalksFoldersByMouseAndKeysAndWantsAFileThatExists)
 
 TEST_F(Dialogs, AModelessOneIsServedWithoutItsCreatorAndTakesNoInput)
 {
-    UseResources({{RT_DIALOG, 9, EncodeDialog({.cx = 100, .cy = 40, .aItems = {{.sClass = ANIMATE_CLASS, .cx = 100, .cy = 40}}})}});
+    UseResources(
+        {{RT_DIALOG, 9,
+          EncodeDialog({.cx = 100, .cy = 40, .aItems = {{.sClass = ANIMATE_CLASS, .cx = 100, .cy = 40}}})}});
     HWND hDialog;
     RunsToItsEnd([&] { hDialog = CreateDialogA(9, [](HWND, UINT, WPARAM, LPARAM) { return false; }); });
     EXPECT_NE(ShownAt(320, 240), BLUE);

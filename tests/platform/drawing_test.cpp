@@ -39,7 +39,10 @@ TEST(Drawing, ShapesEndWhereTheirCallersExpect)
         void (*pfnDraw)(HDC);
         const char* szPicture;
     } aCases[] = {
-        {[](HDC hdc) { Rectangle(hdc, {1, 0, 5, 4}); }, ".####. .#oo#. .#oo#. .####. ......"},
+        {[](HDC hdc) {
+             Rectangle(hdc, {1, 0, 5, 4});
+         },
+         ".####. .#oo#. .#oo#. .####. ......"},
         {[](HDC hdc) {
              SelectObject(hdc, GetStockObject(NULL_PEN));
              Rectangle(hdc, {1, 0, 5, 4});
@@ -101,7 +104,8 @@ TEST(Drawing, EachThreadHasItsOwnBitmapInASharedContext)
     U8* pMine = nullptr;
     SelectObject(hdcShared, WinGCreateBitmap(IndexedFormat(1, -1), &pMine));
     *pMine = 255;
-    RunsToItsEnd([&] { EXPECT_FALSE(SelectObject(hdcShared, WinGCreateBitmap(IndexedFormat(1, -1), nullptr))); });
+    RunsToItsEnd(
+        [&] { EXPECT_FALSE(SelectObject(hdcShared, WinGCreateBitmap(IndexedFormat(1, -1), nullptr))); });
     EXPECT_EQ(Picture(hdcShared), "o");
 }
 

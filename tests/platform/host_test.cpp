@@ -25,7 +25,8 @@ namespace {
 int ShowWindowAndLeaveAThreadBehind()
 {
     RegisterClassA({.lpszClassName = "Plain", .lpfnWndProc = DefWindowProcA});
-    const HWND hWnd = CreateWindowExA("Plain", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 640, 480}, nullptr);
+    const HWND hWnd =
+        CreateWindowExA("Plain", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 640, 480}, nullptr);
     StartThread("Straggler", [] { Sleep(INFINITE); });
     for (int nWidth = 640; nWidth < 700; ++nWidth) {
         MoveWindow(hWnd, {0, 0, nWidth, 480});
@@ -37,8 +38,10 @@ int ShowWindowAndLeaveAThreadBehind()
 TEST(HostDeathTest, TheProcessEndsWithTheFirstThreadOrASignal)
 {
     EXPECT_EXIT(RunAndExit("dummy", ShowWindowAndLeaveAThreadBehind), testing::ExitedWithCode(7), "");
-    EXPECT_EXIT(RunAndExit("dummy", []() -> int { ExitThread(); }), testing::ExitedWithCode(EXIT_FAILURE), "");
-    EXPECT_EXIT(RunAndExit("dummy", [] { return std::raise(SIGTERM); }), testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EXIT(RunAndExit("dummy", []() -> int { ExitThread(); }), testing::ExitedWithCode(EXIT_FAILURE),
+                "");
+    EXPECT_EXIT(RunAndExit("dummy", [] { return std::raise(SIGTERM); }), testing::KilledBySignal(SIGTERM),
+                "");
 }
 
 TEST(HostDeathTest, WithoutADisplayNothingRunsUnseen)

@@ -37,9 +37,11 @@ protected:
     void SetUp() override
     {
         UseResources({});
-        RegisterClassA({.lpszClassName = "Probe", .lpfnWndProc = Procedure, .hCursor = LoadCursorA(IDC_ARROW)});
+        RegisterClassA(
+            {.lpszClassName = "Probe", .lpfnWndProc = Procedure, .hCursor = LoadCursorA(IDC_ARROW)});
         hThread = StartThread("Window thread", [this] {
-            Create(main, WS_POPUP | WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, RectAt(100, 50, 640, 480), nullptr);
+            Create(main, WS_POPUP | WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, RectAt(100, 50, 640, 480),
+                   nullptr);
             for (MSG message; GetMessageA(&message);) {
                 if (!TranslateAcceleratorA(main.hWnd, LoadAcceleratorsA(1), &message)) {
                     TranslateMessage(&message);

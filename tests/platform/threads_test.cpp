@@ -67,7 +67,8 @@ TEST(Threads, LocksComeFreeHoweverTheirHolderEnds)
     struct ExitsInDestructor {
         ~ExitsInDestructor() { ExitThread(); }
     };
-    const std::function<void()> aEndings[] = {[] {}, [] { ExitsInDestructor exits; }, [] { Sleep(INFINITE); }};
+    const std::function<void()> aEndings[] = {[] {}, [] { ExitsInDestructor exits; },
+                                              [] { Sleep(INFINITE); }};
 
     const HANDLE hMutex = CreateMutexA();
     CRITICAL_SECTION section;

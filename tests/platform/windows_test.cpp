@@ -124,7 +124,9 @@ TEST_F(Windows, ATipIsPushedIntoTheHostsWindowWhichHasASmallestSize)
 TEST_F(Windows, TheMouseFollowsCaptureTransparencyAndChangesBeneathIt)
 {
     Probe& video = Add(RectAt(10, 10, 50, 50), GREEN);
-    video.handler = [](const MSG& message) { return message.message == WM_NCHITTEST ? Result(HTTRANSPARENT) : std::nullopt; };
+    video.handler = [](const MSG& message) {
+        return message.message == WM_NCHITTEST ? Result(HTTRANSPARENT) : std::nullopt;
+    };
     Click({20, 20});
     EXPECT_EQ(main.Count(WM_LBUTTONUP), 1);
 
@@ -233,10 +235,11 @@ TEST_F(Windows, TheHostsCopyStaysEqualToAFreshPicture)
     Surface copy;
     Probe& child = Add(RectAt(10, 10, 50, 50), RED);
     Probe& tip = Add(RectAt(120, 70, 80, 20), GREEN, main.hWnd, WS_POPUP);
-    const std::function<void()> aChanges[] = {
-        [&] { MoveWindow(tip.hWnd, RectAt(700, 90, 60, 20)); }, [&] { MoveWindow(child.hWnd, RectAt(600, 30, 50, 50)); },
-        [&] { MoveWindow(main.hWnd, RectAt(0, 0, 900, 500)); }, [&] { DestroyWindow(tip.hWnd); },
-        [&] { ShowWindow(main.hWnd, SW_HIDE); }};
+    const std::function<void()> aChanges[] = {[&] { MoveWindow(tip.hWnd, RectAt(700, 90, 60, 20)); },
+                                              [&] { MoveWindow(child.hWnd, RectAt(600, 30, 50, 50)); },
+                                              [&] { MoveWindow(main.hWnd, RectAt(0, 0, 900, 500)); },
+                                              [&] { DestroyWindow(tip.hWnd); },
+                                              [&] { ShowWindow(main.hWnd, SW_HIDE); }};
     RefreshScreenCopy(copy);
     for (const auto& change : aChanges) {
         change();

@@ -41,7 +41,8 @@ cHousePlace* cHallTest::Erect(int nSort, int x)
 void cHallTest::Stock(cHousePlace* pHouse, const std::vector<Amount>& aAmounts)
 {
     for (const Amount& amount : aAmounts)
-        EXPECT_EQ(pHouse->Store.Put(amount.nMaterial, amount.nUnits), amount.nUnits) << "material " << +amount.nMaterial;
+        EXPECT_EQ(pHouse->Store.Put(amount.nMaterial, amount.nUnits), amount.nUnits)
+            << "material " << +amount.nMaterial;
 }
 
 cMaterial cHallTest::StockOf(const cHousePlace* pHouse)

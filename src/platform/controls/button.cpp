@@ -54,7 +54,8 @@ private:
         const RECT rcFace = InflateRect(rc, -1, -1);
         FillWith(dc, rc, COLOUR_Brass);
         DrawBevel(dc, rc, COLOUR_Shadow, COLOUR_Shadow);
-        DrawBevel(dc, rcFace, bSunk ? COLOUR_BrassDark : COLOUR_BrassLight, bSunk ? COLOUR_BrassLight : COLOUR_BrassDark);
+        DrawBevel(dc, rcFace, bSunk ? COLOUR_BrassDark : COLOUR_BrassLight,
+                  bSunk ? COLOUR_BrassLight : COLOUR_BrassDark);
         if (Style() & BS_DEFPUSHBUTTON)
             DrawBevel(dc, InflateRect(rcFace, -2, -2), COLOUR_BrassDark, COLOUR_BrassLight);
         SelectObject(dc, Style() & BS_DEFPUSHBUTTON ? BoldFont() : hFont);

@@ -31,7 +31,8 @@ public:
         int nLine = LineCount() - 1;
         while (StartOf(nLine) > nIndex)
             --nLine;
-        return {GetTextExtentPoint32A(dc, Line(nLine).substr(0, nIndex - StartOf(nLine))).cx, nLine * LineHeight()};
+        return {GetTextExtentPoint32A(dc, Line(nLine).substr(0, nIndex - StartOf(nLine))).cx,
+                nLine * LineHeight()};
     }
 
     std::size_t IndexAt(POINT pt) const
@@ -132,7 +133,8 @@ private:
 
     std::size_t AfterCaret() const
     {
-        return nCaret + (Text().substr(nCaret).starts_with(LINE_BREAK) ? LINE_BREAK.size() : nCaret < Text().size());
+        return nCaret +
+               (Text().substr(nCaret).starts_with(LINE_BREAK) ? LINE_BREAK.size() : nCaret < Text().size());
     }
 
     void ReplaceSelection(std::string_view sNew)
@@ -222,7 +224,8 @@ private:
     {
         const cPaintDC dc(hWnd);
         const RECT rc = GetClientRect(hWnd);
-        const auto hBrush = FromParam<HBRUSH>(SendMessageA(GetParent(hWnd), WM_CTLCOLOREDIT, ToParam(HDC(dc)), ToParam(hWnd)));
+        const auto hBrush = FromParam<HBRUSH>(
+            SendMessageA(GetParent(hWnd), WM_CTLCOLOREDIT, ToParam(HDC(dc)), ToParam(hWnd)));
         FillRect(dc, rc, hBrush ? hBrush : GetStockObject(WHITE_BRUSH));
 
         const cTextLayout layout = Layout();

@@ -56,12 +56,16 @@ ChosenFile Chosen(const HostPath& file)
 
 class cFileDialog : public cModalDialog {
 public:
-    cFileDialog(const OPENFILENAMEA& ownRequest, Purpose nOwnPurpose) : request(ownRequest), nPurpose(nOwnPurpose) {}
+    cFileDialog(const OPENFILENAMEA& ownRequest, Purpose nOwnPurpose)
+        : request(ownRequest), nPurpose(nOwnPurpose)
+    {
+    }
 
     std::optional<ChosenFile> Ask()
     {
         const std::string sVerb = nPurpose == PURPOSE_Open ? "Öffnen"_l1 : "Speichern";
-        Run(nPurpose == PURPOSE_Open ? sVerb : "Speichern unter", DIALOG_SIZE, {{IDOK, sVerb}, {IDCANCEL, "Abbrechen"}});
+        Run(nPurpose == PURPOSE_Open ? sVerb : "Speichern unter", DIALOG_SIZE,
+            {{IDOK, sVerb}, {IDCANCEL, "Abbrechen"}});
         return chosen;
     }
 
@@ -146,7 +150,8 @@ private:
         folder = newFolder;
         std::vector<FolderEntry> aEntries = ListFolder(folder);
         std::erase_if(aEntries, [this](const FolderEntry& entry) {
-            return entry.bFolder ? entry.sName.starts_with('.') : !MatchesPattern(entry.sName, request.sPattern);
+            return entry.bFolder ? entry.sName.starts_with('.')
+                                 : !MatchesPattern(entry.sName, request.sPattern);
         });
         if (folder.has_relative_path())
             aEntries.insert(aEntries.begin(), {PARENT_FOLDER, true});
@@ -175,7 +180,8 @@ private:
     bool MayTake(const HostPath& file) const
     {
         const auto Say = [&](const char* szText, U32 nType) {
-            return MessageBoxA(hWnd, DisplayName(ToProgramPath(file.filename())) + szText, GetWindowTextA(hWnd), nType);
+            return MessageBoxA(hWnd, DisplayName(ToProgramPath(file.filename())) + szText,
+                               GetWindowTextA(hWnd), nType);
         };
         std::error_code error;
         const bool bExists = std::filesystem::exists(file, error);
@@ -184,7 +190,8 @@ private:
         else if (nPurpose == PURPOSE_Open && !bExists)
             Say("\rDie Datei wurde nicht gefunden.", MB_ICONERROR);
         else if (nPurpose == PURPOSE_Save && bExists)
-            return Say(" ist bereits vorhanden.\rMöchten Sie die Datei ersetzen?"_l1, MB_YESNO | MB_ICONQUESTION) == IDYES;
+            return Say(" ist bereits vorhanden.\rMöchten Sie die Datei ersetzen?"_l1,
+                       MB_YESNO | MB_ICONQUESTION) == IDYES;
         else
             return true;
         return false;

@@ -76,7 +76,8 @@ RECT cFileList::Thumb() const
 {
     const RECT rcTrack = Track();
     const int nHeight = std::max(rcTrack.Height() * VisibleRows() / RowCount(), SHORTEST_THUMB);
-    return RectAt(rcTrack.left, (rcTrack.Height() - nHeight) * nTopRow / (RowCount() - VisibleRows()), TRACK_WIDTH, nHeight);
+    return RectAt(rcTrack.left, (rcTrack.Height() - nHeight) * nTopRow / (RowCount() - VisibleRows()),
+                  TRACK_WIDTH, nHeight);
 }
 
 void cFileList::Select(int nRow)
@@ -121,7 +122,8 @@ void cFileList::Paint() const
             FillWith(dc, rcRow, COLOUR_BrassDark);
         DrawEntrySign(dc, {5, rcRow.top + 3}, aEntries[nRow].bFolder);
         rcRow.left = NAME_LEFT;
-        DrawLine(dc, rcRow, DisplayName(aEntries[nRow].sName), nRow == nSelected ? COLOUR_Parchment : COLOUR_Ink);
+        DrawLine(dc, rcRow, DisplayName(aEntries[nRow].sName),
+                 nRow == nSelected ? COLOUR_Parchment : COLOUR_Ink);
     }
     if (!IsRectEmpty(Track())) {
         FillWith(dc, Track(), COLOUR_StoneDark);

@@ -19,7 +19,8 @@ void DrawStone(HDC hdc, const RECT& rc, COLORREF nColour)
     Surface stone({rc.Width(), rc.Height()});
     for (int y = 0; y < stone.size.cy; ++y) {
         for (int x = 0; x < stone.size.cx; ++x) {
-            const int nGrain = Noise(x, y, 3) + Noise((x + y / 2) / 5, y / 2, 2) + Noise((x + 3 * y) / 23, y / 5, 1);
+            const int nGrain =
+                Noise(x, y, 3) + Noise((x + y / 2) / 5, y / 2, 2) + Noise((x + 3 * y) / 23, y / 5, 1);
             stone.aPixels[stone.OffsetOf(x, y)] = SwapRedAndBlue(nColour) + nGrain * 0x010101;
         }
     }
@@ -74,7 +75,8 @@ void DrawDisc(HDC hdc, POINT ptCentre, int nRadius, COLORREF nFill, COLORREF nEd
     {
         const cSelection brush(hdc, hBrush);
         const cSelection pen(hdc, hPen);
-        RoundRect(hdc, InflateRect(RectAt(ptCentre.x, ptCentre.y, 0, 0), nRadius, nRadius), 2 * nRadius, 2 * nRadius);
+        RoundRect(hdc, InflateRect(RectAt(ptCentre.x, ptCentre.y, 0, 0), nRadius, nRadius), 2 * nRadius,
+                  2 * nRadius);
     }
     DeleteObject(hBrush);
     DeleteObject(hPen);
@@ -85,8 +87,8 @@ void DrawSlab(HDC hdc, const RECT& rc, std::string_view sCaption)
     const RECT rcCaption = {rc.left + RIM, rc.top + RIM, rc.right - RIM, rc.top + CAPTION_HEIGHT - 2};
     DrawStone(hdc, rc, COLOUR_Stone);
     DrawStone(hdc, rcCaption, COLOUR_StoneDark);
-    DrawBevel(hdc, {rcCaption.left, rc.top + CAPTION_HEIGHT, rcCaption.right, rc.bottom - RIM}, COLOUR_StoneLight,
-              COLOUR_StoneDark);
+    DrawBevel(hdc, {rcCaption.left, rc.top + CAPTION_HEIGHT, rcCaption.right, rc.bottom - RIM},
+              COLOUR_StoneLight, COLOUR_StoneDark);
     DrawBevel(hdc, {rcCaption.left, rcCaption.bottom, rcCaption.right, rcCaption.bottom + 2}, COLOUR_Brass,
               COLOUR_Shadow);
 

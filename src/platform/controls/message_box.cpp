@@ -71,7 +71,8 @@ private:
 
     bool OnKey(WPARAM nKey) override
     {
-        const auto named = std::ranges::find(aButtons, nKey, [](auto& button) { return WPARAM(button.sLabel[0]); });
+        const auto named =
+            std::ranges::find(aButtons, nKey, [](auto& button) { return WPARAM(button.sLabel[0]); });
         if (named != aButtons.end())
             OnButton(named->nAnswer);
         else if (nKey == VK_LEFT || nKey == VK_RIGHT)

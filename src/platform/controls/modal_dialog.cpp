@@ -50,8 +50,10 @@ void cModalDialog::CreateButtons()
     const int nPitch = DIALOG_BUTTON.cx + BUTTON_GAP;
     int x = rc.right - DIALOG_MARGIN + BUTTON_GAP - static_cast<int>(aButtons.size()) * nPitch;
     for (const DialogButton& button : aButtons) {
-        const RECT rcButton = RectAt(x, rc.bottom - DIALOG_MARGIN - DIALOG_BUTTON.cy, DIALOG_BUTTON.cx, DIALOG_BUTTON.cy);
-        CreateWindowExA("BUTTON", button.sLabel.c_str(), WS_CHILD | WS_VISIBLE, rcButton, hWnd, button.nAnswer);
+        const RECT rcButton =
+            RectAt(x, rc.bottom - DIALOG_MARGIN - DIALOG_BUTTON.cy, DIALOG_BUTTON.cx, DIALOG_BUTTON.cy);
+        CreateWindowExA("BUTTON", button.sLabel.c_str(), WS_CHILD | WS_VISIBLE, rcButton, hWnd,
+                        button.nAnswer);
         x += nPitch;
     }
     MarkButton(nMarked);
@@ -62,7 +64,8 @@ void cModalDialog::MarkButton(std::size_t nButton)
     nMarked = nButton % aButtons.size();
     for (const DialogButton& button : aButtons) {
         const HWND hButton = GetDlgItem(hWnd, button.nAnswer);
-        SetWindowLongA(hButton, GWL_STYLE, WS_CHILD | (&button == &aButtons[nMarked] ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON));
+        SetWindowLongA(hButton, GWL_STYLE,
+                       WS_CHILD | (&button == &aButtons[nMarked] ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON));
         InvalidateRect(hButton, nullptr, false);
     }
 }

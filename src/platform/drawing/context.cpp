@@ -59,7 +59,8 @@ cCanvas::cCanvas(HDC hdc) : pContext(Drawing().contexts.Find(hdc))
         pTopLevel = &pWindow->TopLevel();
         pSurface = &pWindow->TopLevel().surface;
         ptOrigin = pWindow->OriginOnSurface();
-        rcReadable = IntersectRect(pWindow->ClientRect(), OffsetRect(pSurface->Bounds(), -ptOrigin.x, -ptOrigin.y));
+        rcReadable =
+            IntersectRect(pWindow->ClientRect(), OffsetRect(pSurface->Bounds(), -ptOrigin.x, -ptOrigin.y));
         clip = pWindow->OwnRegion();
         if (std::optional<cRegion> invalid = pContext->invalid) {
             invalid->Offset(ptOrigin);

@@ -43,7 +43,8 @@ RECT RoundedRow(const RECT& rc, SIZE corner, int y)
     const double fRadiusX = std::clamp(corner.cx, 0, std::max(rc.Width(), 0)) / 2.0;
     const double fRadiusY = std::clamp(corner.cy, 0, rc.Height()) / 2.0;
     const double fRise = fRadiusY - std::min(y - rc.top, rc.bottom - 1 - y) - 0.5;
-    const double fInset = fRise > 0 ? fRadiusX * (1 - std::sqrt(1 - fRise * fRise / (fRadiusY * fRadiusY))) : 0;
+    const double fInset =
+        fRise > 0 ? fRadiusX * (1 - std::sqrt(1 - fRise * fRise / (fRadiusY * fRadiusY))) : 0;
     const int nInset = static_cast<int>(std::lround(fInset));
     return {rc.left + nInset, y, rc.right - nInset, y + 1};
 }
@@ -131,7 +132,9 @@ void LineTo(HDC hdc, int x, int y)
     const POINT ptWay = POINT{x, y} - ptFrom;
     const int nSteps = std::max(std::abs(ptWay.x), std::abs(ptWay.y));
     for (int nStep = 0; nStep < nSteps; ++nStep) {
-        const auto Along = [&](int nWay) { return static_cast<int>(std::lround(1.0 * nWay * nStep / nSteps)); };
+        const auto Along = [&](int nWay) {
+            return static_cast<int>(std::lround(1.0 * nWay * nStep / nSteps));
+        };
         const POINT pt = ptFrom + POINT{Along(ptWay.x), Along(ptWay.y)};
         canvas.Fill(RectAt(pt.x - pen.nWidth / 2, pt.y - pen.nWidth / 2, pen.nWidth, pen.nWidth), pen.nPixel);
     }

@@ -113,5 +113,6 @@ void CopyPixels(Surface& target, const RECT& rcTarget, const Surface& source, PO
     else if (pFrom->aPixels == pTo->aPixels)
         CombineRows(target.aIndices, source.aIndices, std::identity());
     else
-        CombineRows(target.aIndices, source.aIndices, [=](U8 nIndex) { return pTo->IndexOf(pFrom->aPixels[nIndex]); });
+        CombineRows(target.aIndices, source.aIndices,
+                    [=](U8 nIndex) { return pTo->IndexOf(pFrom->aPixels[nIndex]); });
 }

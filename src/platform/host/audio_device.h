@@ -1,4 +1,5 @@
-// The host's sound device, which plays the mix of all voices while this lives. If there is none, all is silent.
+// The host's sound device, which plays the mix of all voices while this lives. If there is none, all is
+// silent.
 #pragma once
 
 #include "platform/types.h"

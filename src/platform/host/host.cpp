@@ -35,7 +35,8 @@ bool StartVideo()
         return false;
     }
     // SDL falls back on a driver that shows nothing, which is right only if it was asked for.
-    if (const char* szAskedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER); IsUnseen() && !(szAskedFor && *szAskedFor)) {
+    if (const char* szAskedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        IsUnseen() && !(szAskedFor && *szAskedFor)) {
         std::fputs("There is no display to open a window on.\n", stderr);
         return false;
     }

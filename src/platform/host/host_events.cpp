@@ -32,7 +32,8 @@ KeyStroke StrokeOf(const SDL_KeyboardEvent& key)
 {
     const SDL_Keycode nHostKey = key.keysym.sym;
     KeyStroke stroke = {.bAlt = (key.keysym.mod & KMOD_LALT) != 0, .bRepeated = key.repeat != 0};
-    if (const auto* pNamed = std::ranges::find(aNamedKeys, nHostKey, &NamedKey::nHostKey); pNamed != std::end(aNamedKeys)) {
+    if (const auto* pNamed = std::ranges::find(aNamedKeys, nHostKey, &NamedKey::nHostKey);
+        pNamed != std::end(aNamedKeys)) {
         stroke.nVirtualKey = pNamed->nKey;
         stroke.cTyped = static_cast<char>(pNamed->nKey < VK_SPACE ? pNamed->nKey : 0);
     } else if (IsLetterOrDigit(nHostKey)) {
@@ -46,7 +47,8 @@ KeyStroke StrokeOf(const SDL_KeyboardEvent& key)
 std::string TakeTextOfKey()
 {
     SDL_Event next;
-    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_TEXTINPUT) != 1 || next.type != SDL_TEXTINPUT)
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_TEXTINPUT) != 1 ||
+        next.type != SDL_TEXTINPUT)
         return "";
     SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
     return Utf8ToLatin1(next.text.text);

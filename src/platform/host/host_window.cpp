@@ -69,13 +69,16 @@ int Magnification()
     const SIZE display = DisplaySize();
     float fDpi = USUAL_DPI;
     SDL_GetDisplayDPI(0, nullptr, nullptr, &fDpi);
-    const int nWanted = std::max(static_cast<int>(fDpi / USUAL_DPI + 0.25f), display.cy / USUAL_DISPLAY_HEIGHT);
-    return std::max(std::min({nWanted, display.cx / SMALLEST_HOST_WINDOW.cx, display.cy / SMALLEST_HOST_WINDOW.cy}), 1);
+    const int nWanted =
+        std::max(static_cast<int>(fDpi / USUAL_DPI + 0.25f), display.cy / USUAL_DISPLAY_HEIGHT);
+    return std::max(
+        std::min({nWanted, display.cx / SMALLEST_HOST_WINDOW.cx, display.cy / SMALLEST_HOST_WINDOW.cy}), 1);
 }
 
 SDL_Cursor* MakeHelpCursor(int nScale)
 {
-    const SIZE size = {static_cast<int>(asHelpCursor[0].size()) * nScale, static_cast<int>(std::size(asHelpCursor)) * nScale};
+    const SIZE size = {static_cast<int>(asHelpCursor[0].size()) * nScale,
+                       static_cast<int>(std::size(asHelpCursor)) * nScale};
     std::vector<U32> aPixels;
     for (int y = 0; y < size.cy; ++y) {
         for (int x = 0; x < size.cx; ++x) {
@@ -189,7 +192,8 @@ void cHostWindow::SetPlace(const RECT& rc)
 
 void cHostWindow::SetIcon(const Icon& icon)
 {
-    SDL_SetWindowIcon(pWindow, Wrap(icon.aPixels, {icon.nWidth, icon.nHeight}, SDL_PIXELFORMAT_ARGB8888).get());
+    SDL_SetWindowIcon(pWindow,
+                      Wrap(icon.aPixels, {icon.nWidth, icon.nHeight}, SDL_PIXELFORMAT_ARGB8888).get());
 }
 
 void cHostWindow::WarpPointer(POINT pt)
@@ -199,7 +203,8 @@ void cHostWindow::WarpPointer(POINT pt)
 
 void cHostWindow::Present(const Surface& frame, const cRegion& changed)
 {
-    SDL_Surface* pTarget = pWindow && (bSpoiled || !changed.IsEmpty()) ? SDL_GetWindowSurface(pWindow) : nullptr;
+    SDL_Surface* pTarget =
+        pWindow && (bSpoiled || !changed.IsEmpty()) ? SDL_GetWindowSurface(pWindow) : nullptr;
     if (!pTarget)
         return;
     const bool bWhole = std::exchange(bSpoiled, false) || changed.Bounds() == frame.Bounds();

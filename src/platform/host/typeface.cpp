@@ -17,8 +17,10 @@ namespace {
 
 // Where the distributions keep it, Debian first.
 constexpr const char* aszFontFolders[] = {
-    "/usr/share/fonts/truetype/liberation2/", "/usr/share/fonts/truetype/liberation/",
-    "/usr/share/fonts/liberation-sans/",      "/usr/share/fonts/liberation/",
+    "/usr/share/fonts/truetype/liberation2/",
+    "/usr/share/fonts/truetype/liberation/",
+    "/usr/share/fonts/liberation-sans/",
+    "/usr/share/fonts/liberation/",
     "/usr/share/fonts/truetype/",
 };
 

@@ -23,14 +23,16 @@ constexpr U32 AVI_Samples = FourCC("01wb");
 constexpr U32 BI_RLE8 = 1;
 
 struct AviMainHeader {
-    U32 nFrameMicroseconds, nMaxBytesPerSecond, nPadding, nFlags, nFrames, nInitialFrames, nStreams, nBufferSize;
+    U32 nFrameMicroseconds, nMaxBytesPerSecond, nPadding, nFlags, nFrames, nInitialFrames, nStreams,
+        nBufferSize;
     S32 nWidth, nHeight;
     U32 anReserved[4];
 };
 
 // A second has nRate / nScale frames or samples.
 struct AviStreamHeader {
-    U32 nType, nHandler, nFlags, nPriority, nInitialFrames, nScale, nRate, nStart, nLength, nBufferSize, nQuality;
+    U32 nType, nHandler, nFlags, nPriority, nInitialFrames, nScale, nRate, nStart, nLength, nBufferSize,
+        nQuality;
     U32 nSampleSize;
     S16 anFrame[4];
 };

@@ -11,7 +11,7 @@ constexpr U32 FLAG_KeyFrame = 0x10;
 constexpr U32 QUALITY_Default = 0xFFFFFFFF;
 
 constexpr std::size_t MAX_RUN = 255;
-constexpr std::size_t WORTHWHILE_RUN = 4;  // a shorter one is cheaper inside a literal
+constexpr std::size_t WORTHWHILE_RUN = 4; // a shorter one is cheaper inside a literal
 constexpr std::size_t WORTHWHILE_SKIP = 6;
 
 // One row against the same row of the last frame, which is empty for the first.
@@ -43,7 +43,9 @@ private:
 
     std::size_t Unchanged(std::size_t x, std::size_t nMost = MAX_RUN) const
     {
-        return aOld.empty() ? 0 : CountWhile(x, nMost, [this](std::size_t nAt) { return aRow[nAt] == aOld[nAt]; });
+        return aOld.empty()
+                   ? 0
+                   : CountWhile(x, nMost, [this](std::size_t nAt) { return aRow[nAt] == aOld[nAt]; });
     }
 
     std::size_t Run(std::size_t x, std::size_t nMost = MAX_RUN) const
@@ -54,7 +56,8 @@ private:
     std::size_t Literal(std::size_t x) const
     {
         return CountWhile(x, MAX_RUN, [this](std::size_t nAt) {
-            return Run(nAt, WORTHWHILE_RUN) < WORTHWHILE_RUN && Unchanged(nAt, WORTHWHILE_SKIP) < WORTHWHILE_SKIP;
+            return Run(nAt, WORTHWHILE_RUN) < WORTHWHILE_RUN &&
+                   Unchanged(nAt, WORTHWHILE_SKIP) < WORTHWHILE_SKIP;
         });
     }
 
@@ -150,7 +153,8 @@ std::vector<U8> cAviWriter::Finish(const Wave& sound) const
     std::vector<U8> aIndex;
     const auto Add = [&](U32 nId, std::span<const U8> aData, bool bKey) {
         const U32 nOffset = U32(sizeof AVI_Movie + aMovie.size());
-        AppendBytes(aIndex, BytesOf(AviIndexEntry{nId, bKey ? FLAG_KeyFrame : 0, nOffset, U32(aData.size())}));
+        AppendBytes(aIndex,
+                    BytesOf(AviIndexEntry{nId, bKey ? FLAG_KeyFrame : 0, nOffset, U32(aData.size())}));
         AppendChunk(aMovie, nId, aData);
     };
 
@@ -160,7 +164,8 @@ std::vector<U8> cAviWriter::Finish(const Wave& sound) const
     };
     for (std::size_t nFrame = 0; nFrame < aFrames.size(); ++nFrame) {
         Add(AVI_CodedFrame, aFrames[nFrame], nFrame == 0);
-        if (const auto aShare = sound.aSamples.first(SoundBefore(nFrame + 1)).subspan(SoundBefore(nFrame)); !aShare.empty())
+        if (const auto aShare = sound.aSamples.first(SoundBefore(nFrame + 1)).subspan(SoundBefore(nFrame));
+            !aShare.empty())
             Add(AVI_Samples, aShare, true);
     }
 

@@ -21,7 +21,8 @@ cClipPlayer::cClipPlayer(AviClip played, HWND hParent) : clip(std::move(played))
     clip.DecodeFrame(0, aPixels);
 
     RegisterClassA({.lpszClassName = CLIP_CLASS, .lpfnWndProc = WindowProc});
-    hWnd = CreateWindowExA(CLIP_CLASS, "", WS_CHILD | WS_VISIBLE, RectAt(0, 0, clip.size.cx, clip.size.cy), hParent);
+    hWnd = CreateWindowExA(CLIP_CLASS, "", WS_CHILD | WS_VISIBLE, RectAt(0, 0, clip.size.cx, clip.size.cy),
+                           hParent);
     SetWindowLongA(hWnd, GWL_USERDATA, ToParam(this));
 }
 
@@ -35,7 +36,9 @@ LRESULT cClipPlayer::WindowProc(HWND hWindow, UINT nMessage, WPARAM wParam, LPAR
 {
     switch (nMessage) {
     case WM_NCHITTEST: return HTTRANSPARENT;
-    case WM_PAINT: FromParam<cClipPlayer*>(GetWindowLongA(hWindow, GWL_USERDATA))->Draw(cPaintDC(hWindow)); return 0;
+    case WM_PAINT:
+        FromParam<cClipPlayer*>(GetWindowLongA(hWindow, GWL_USERDATA))->Draw(cPaintDC(hWindow));
+        return 0;
     default: return DefWindowProcA(hWindow, nMessage, wParam, lParam);
     }
 }
@@ -47,7 +50,8 @@ void cClipPlayer::Draw(HDC hdc) const
 
 void cClipPlayer::Place(int x, int y, int nWidth, int nHeight) const
 {
-    MoveWindow(hWnd, RectAt(x, y, nWidth != 0 ? nWidth : clip.size.cx, nHeight != 0 ? nHeight : clip.size.cy));
+    MoveWindow(hWnd,
+               RectAt(x, y, nWidth != 0 ? nWidth : clip.size.cx, nHeight != 0 ? nHeight : clip.size.cy));
 }
 
 void cClipPlayer::AddSignal(std::size_t nFrame, LPARAM nValue, HWND hWindow)

@@ -119,7 +119,8 @@ DialogItem GetItem(Reader& reader)
 
 std::vector<U8> EncodeResourceFile(std::vector<Resource> aResources)
 {
-    std::ranges::stable_sort(aResources, {}, [](auto& resource) { return std::pair(resource.nType, resource.nId); });
+    std::ranges::stable_sort(aResources, {},
+                             [](auto& resource) { return std::pair(resource.nType, resource.nId); });
     Writer writer;
     writer.Put(FILE_MARK, static_cast<U32>(aResources.size()));
     std::size_t nOffset = writer.aBytes.size() + aResources.size() * sizeof(DirectoryEntry);

@@ -60,7 +60,8 @@ private:
     Line FindSection(std::string_view sSection)
     {
         const std::string sHeading = "[" + std::string(sSection) + "]";
-        return std::ranges::find_if(aLines, [&](auto& sLine) { return EqualsNoCase(Trimmed(sLine), sHeading); });
+        return std::ranges::find_if(aLines,
+                                    [&](auto& sLine) { return EqualsNoCase(Trimmed(sLine), sHeading); });
     }
 
     // The key's line, or else the end of the section.
@@ -129,7 +130,8 @@ std::optional<RegistryValue> Parse(std::string_view sSpelled)
         U8 nByte = sRest[0];
         if (nByte == '%') {
             const std::string_view sDigits = sRest.substr(1, 2);
-            if (sDigits.size() != 2 || std::from_chars(sDigits.begin(), sDigits.end(), nByte, 16).ptr != sDigits.end())
+            if (sDigits.size() != 2 ||
+                std::from_chars(sDigits.begin(), sDigits.end(), nByte, 16).ptr != sDigits.end())
                 return {};
             sRest.remove_prefix(2);
         }

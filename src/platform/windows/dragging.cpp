@@ -37,8 +37,10 @@ void DragEdges(S32& nLow, S32& nHigh, bool bLow, bool bHigh, S32 nBy, S32 nSmall
 
 RECT Dragged(RECT rc, const Grip& grip, POINT ptBy, const MINMAXINFO& limits)
 {
-    DragEdges(rc.left, rc.right, grip.bLeft, grip.bRight, ptBy.x, limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x);
-    DragEdges(rc.top, rc.bottom, grip.bTop, grip.bBottom, ptBy.y, limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y);
+    DragEdges(rc.left, rc.right, grip.bLeft, grip.bRight, ptBy.x, limits.ptMinTrackSize.x,
+              limits.ptMaxTrackSize.x);
+    DragEdges(rc.top, rc.bottom, grip.bTop, grip.bBottom, ptBy.y, limits.ptMinTrackSize.y,
+              limits.ptMaxTrackSize.y);
     return rc;
 }
 

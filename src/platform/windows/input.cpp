@@ -66,7 +66,8 @@ void Put(const MSG& message)
 void WarpHostPointer(POINT ptHost)
 {
     Input& input = TheInput();
-    std::erase_if(input.events, [](const InputEvent& event) { return event.message.message == WM_MOUSEMOVE; });
+    std::erase_if(input.events,
+                  [](const InputEvent& event) { return event.message.message == WM_MOUSEMOVE; });
     input.ptWarp = input.ptHost = input.ptReported = ptHost;
     input.ptDrift = {};
     input.hover = {};
@@ -90,7 +91,8 @@ Hit HitTestTree(HWND hWnd, POINT ptScreen)
         if (const Hit hit = HitTestTree(hChild, ptScreen); hit.hWnd)
             return hit;
     }
-    const auto nWhere = static_cast<HitTest>(SendMessageA(hWnd, WM_NCHITTEST, 0, MAKELONG(ptScreen.x, ptScreen.y)));
+    const auto nWhere =
+        static_cast<HitTest>(SendMessageA(hWnd, WM_NCHITTEST, 0, MAKELONG(ptScreen.x, ptScreen.y)));
     return nWhere == HTTRANSPARENT ? Hit{} : Hit{hWnd, nWhere};
 }
 
@@ -144,7 +146,8 @@ std::optional<MSG> RouteMouse(UINT nMessage, const Window& receiver)
         return MSG{hit.hWnd, nMessage, input.nButtons, MAKELONG(pt.x, pt.y)};
     }
     if (hit.hWnd && nMessage == WM_LBUTTONDOWN)
-        return MSG{hit.hWnd, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit.nWhere), MAKELONG(ptScreen.x, ptScreen.y)};
+        return MSG{hit.hWnd, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit.nWhere),
+                   MAKELONG(ptScreen.x, ptScreen.y)};
     return {};
 }
 
@@ -190,7 +193,9 @@ void PutMouseButton(U32 nButton, bool bDown)
 {
     U32& nButtons = TheInput().nReportedButtons;
     nButtons = bDown ? nButtons | nButton : nButtons & ~nButton;
-    const UINT nPress = nButton == MK_LBUTTON ? WM_LBUTTONDOWN : nButton == MK_RBUTTON ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+    const UINT nPress = nButton == MK_LBUTTON   ? WM_LBUTTONDOWN
+                        : nButton == MK_RBUTTON ? WM_RBUTTONDOWN
+                                                : WM_MBUTTONDOWN;
     Put({nullptr, bDown ? nPress : nPress + 1});
 }
 

@@ -42,7 +42,8 @@ Window* FindInvalidBelow(const Window& parent, U32 nThreadId)
 
 void PaintIfInvalid(HWND hWnd)
 {
-    if (const Window* pWindow = FindWindow(hWnd); pWindow && pWindow->IsVisible() && !pWindow->invalid.IsEmpty())
+    if (const Window* pWindow = FindWindow(hWnd);
+        pWindow && pWindow->IsVisible() && !pWindow->invalid.IsEmpty())
         PaintWindow(hWnd);
 }
 

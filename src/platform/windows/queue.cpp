@@ -113,7 +113,8 @@ bool WaitForMessage(MSG* pMessage, MessageFilter nFilter, const Condition& isDon
 bool Triggers(const ACCEL& accelerator, const MSG& message)
 {
     const bool bAlt = accelerator.nFlags & FALT;
-    const UINT nWanted = accelerator.nFlags & FVIRTKEY ? (bAlt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (bAlt ? WM_SYSCHAR : WM_CHAR);
+    const UINT nWanted =
+        accelerator.nFlags & FVIRTKEY ? (bAlt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (bAlt ? WM_SYSCHAR : WM_CHAR);
     return message.message == nWanted && message.wParam == accelerator.nKey;
 }
 
@@ -128,8 +129,9 @@ void PurgeQueue(const Window& window)
 {
     Queue& queue = QueueOf(window.nThreadId);
     std::erase_if(queue.aTimers, [&](const Timer& timer) { return timer.hWnd == window.hWnd; });
-    std::erase_if(queue.posted,
-                  [&](const MSG& message) { return message.hwnd == window.hWnd && message.message != WM_QUIT; });
+    std::erase_if(queue.posted, [&](const MSG& message) {
+        return message.hwnd == window.hWnd && message.message != WM_QUIT;
+    });
 }
 
 U32 ActingThreadId()
@@ -203,7 +205,8 @@ bool TranslateAcceleratorA(HWND hWnd, HACCEL hTable, const MSG* pMessage)
     if (pMessage->message < WM_KEYFIRST || pMessage->message > WM_KEYLAST || !IsWindow(hWnd))
         return false;
     constexpr U16 FROM_ACCELERATOR = 1;
-    for (const ACCEL& accelerator : DecodeAccelerators(FindResourceA(RT_ACCELERATOR, LOWORD(hTable.nValue)))) {
+    for (const ACCEL& accelerator :
+         DecodeAccelerators(FindResourceA(RT_ACCELERATOR, LOWORD(hTable.nValue)))) {
         if (Triggers(accelerator, *pMessage)) {
             SendMessageA(hWnd, WM_COMMAND, MAKELONG(accelerator.nCommand, FROM_ACCELERATOR));
             return true;

@@ -127,8 +127,8 @@ bool UnregisterClassA(const char* szClass)
                          [=](auto& registered) { return EqualsNoCase(registered.sName, szClass); });
 }
 
-HWND CreateWindowExA(const char* szClass, const char* szText, U32 nStyle, const RECT& rc, HWND hParent, int nId,
-                     void* pParameter)
+HWND CreateWindowExA(const char* szClass, const char* szText, U32 nStyle, const RECT& rc, HWND hParent,
+                     int nId, void* pParameter)
 {
     Window window;
     if (const RegisteredClass* pClass = FindClass(szClass))
@@ -152,7 +152,8 @@ HWND CreateWindowExA(const char* szClass, const char* szText, U32 nStyle, const 
     window.nLevel = bOwned ? LEVEL_Owned : LEVEL_Hosted;
     window.nThreadId = pParent && pParent != &Desktop() ? pParent->nThreadId : ActingThreadId();
     if (nStyle & WS_SYSMENU)
-        window.aSystemMenu = {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, MENU_Separator, SC_CLOSE};
+        window.aSystemMenu = {SC_RESTORE,  SC_MOVE,        SC_SIZE, SC_MINIMIZE,
+                              SC_MAXIMIZE, MENU_Separator, SC_CLOSE};
     return AddWindow(std::move(window), pParameter);
 }
 
