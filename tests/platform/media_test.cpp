@@ -141,6 +141,24 @@ TEST_F(cMixerTest, TheEndIsAnnouncedOnTimeAndDeactivationSilences)
     EXPECT_FALSE(WaveMixOpenWave(hMixer, aCut));
 }
 
+TEST(AudioOutput, MusicGivesWayToASoundTrack)
+{
+    const std::vector<S16> anLevel(AUDIO_RATE, 100);
+    const auto Heard = [] {
+        std::array<S16, AUDIO_CHANNELS> anOut;
+        MixAudio(anOut);
+        return anOut[0];
+    };
+    cPlayingVoice effect, music, soundTrack;
+    effect.Start(MakeWaveVoice(WaveOf(anLevel)));
+    music.Start(MakeWaveVoice(WaveOf(anLevel)), VOICE_Music);
+    const std::vector<S16> anTrack(AUDIO_RATE, 7);
+    soundTrack.Start(MakeWaveVoice(WaveOf(anTrack)), VOICE_SoundTrack);
+    EXPECT_EQ(Heard(), 107);
+    soundTrack.Stop();
+    EXPECT_EQ(Heard(), 200);
+}
+
 TEST(Avi, FramesComeBackAsTheyWereWritten)
 {
     constexpr SIZE size = {301, 5};

@@ -9,10 +9,23 @@
 
 namespace {
 
+struct Sounding {
+    cVoice* pVoice;
+    VoiceKind nKind;
+};
+
 struct Output {
     std::mutex mutex;
-    std::vector<cVoice*> apVoices;
+    std::vector<Sounding> aVoices;
     std::vector<S32> aSum;
+
+    void Add(VoiceKind nKind)
+    {
+        for (const Sounding& sounding : aVoices) {
+            if (sounding.nKind == nKind)
+                sounding.pVoice->AddTo(aSum);
+        }
+    }
 };
 
 // Unchanged up to the knee; from there it nears the limit and never reaches it.
@@ -29,20 +42,21 @@ S16 Limit(S32 nSample)
 
 } // namespace
 
-void cPlayingVoice::Start(std::unique_ptr<cVoice> pNewVoice)
+void cPlayingVoice::Start(std::unique_ptr<cVoice> pNewVoice, VoiceKind nKind)
 {
     Stop();
     pVoice = std::move(pNewVoice);
     Output& output = Lasting<Output>();
     const std::scoped_lock lock(output.mutex);
-    output.apVoices.push_back(pVoice.get());
+    output.aVoices.push_back({pVoice.get(), nKind});
 }
 
 void cPlayingVoice::Stop()
 {
     Output& output = Lasting<Output>();
     const std::scoped_lock lock(output.mutex);
-    std::erase(output.apVoices, pVoice.get());
+    std::erase_if(output.aVoices,
+                  [this](const Sounding& sounding) { return sounding.pVoice == pVoice.get(); });
     pVoice.reset();
 }
 
@@ -51,7 +65,10 @@ void MixAudio(std::span<S16> aOut)
     Output& output = Lasting<Output>();
     const std::scoped_lock lock(output.mutex);
     output.aSum.assign(aOut.size(), 0);
-    for (cVoice* pVoice : output.apVoices)
-        pVoice->AddTo(output.aSum);
+    output.Add(VOICE_Music);
+    if (std::ranges::count(output.aVoices, VOICE_SoundTrack, &Sounding::nKind) > 0)
+        std::ranges::fill(output.aSum, 0);
+    output.Add(VOICE_SoundTrack);
+    output.Add(VOICE_Effect);
     std::ranges::transform(output.aSum, aOut.begin(), Limit);
 }

@@ -18,6 +18,9 @@ public:
     virtual void AddTo(std::span<S32> aSum) = 0;
 };
 
+// Music goes on unheard while a clip has its sound track on, since that brings its own.
+enum VoiceKind : U8 { VOICE_Effect, VOICE_Music, VOICE_SoundTrack };
+
 // A voice sounds for as long as this holds it.
 class cPlayingVoice {
 public:
@@ -26,7 +29,7 @@ public:
     cPlayingVoice(const cPlayingVoice&) = delete;
     cPlayingVoice& operator=(const cPlayingVoice&) = delete;
 
-    void Start(std::unique_ptr<cVoice> pNewVoice);
+    void Start(std::unique_ptr<cVoice> pNewVoice, VoiceKind nKind = VOICE_Effect);
     void Stop();
 
 private:

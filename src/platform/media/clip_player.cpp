@@ -70,7 +70,8 @@ void cClipPlayer::Play(std::optional<std::size_t> nFrom, HWND hNotify)
     nOrigin = Now() - MillisecondsBefore(nNextFrame);
     voice.Stop();
     if (bSoundOn && !clip.aSound.empty())
-        voice.Start(MakeWaveVoice({clip.soundFormat, clip.aSound}, MillisecondsBefore(nNextFrame)));
+        voice.Start(MakeWaveVoice({clip.soundFormat, clip.aSound}, MillisecondsBefore(nNextFrame)),
+                    VOICE_SoundTrack);
     Run([this] { return ShowDueFrames(); }, hNotify);
 }
 

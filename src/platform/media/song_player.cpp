@@ -46,7 +46,7 @@ private:
 
 void cSongPlayer::Play(std::optional<std::size_t> /*nFrom*/, HWND hNotify)
 {
-    voice.Start(std::make_unique<cSongVoice>(song.aMessages));
+    voice.Start(std::make_unique<cSongVoice>(song.aMessages), VOICE_Music);
     const Instant nEnd = Now() + song.nMicroseconds / 1000 + RING_OUT;
     Run([nEnd] { return Now() < nEnd ? nEnd : NEVER; }, hNotify);
 }
