@@ -209,6 +209,8 @@ TEST_F(cRendererTest, DiggingProgressStaysWithItsCellWhileTheViewScrolls)
     ScrollTo(2000, 0);
     ScrollTo(0, 0);
     EXPECT_TRUE(HidesAt(0, 30)) << "a cell that was out of sight is built anew";
+    MapOpen(5, 4) = OPEN_AllRound;
+    EXPECT_EQ(gfxTileOccluder(pView.get(), 5, 4).Kind(), TILE_Clear) << "and so is one that was dug since";
 }
 
 TEST_F(cRendererTest, ScrollingIsLimitedByFrameClampAndMap)

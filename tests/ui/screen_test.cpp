@@ -10,8 +10,10 @@
 #include "colony/places/mine.h"
 #include "colony/places/plantation.h"
 #include "colony/places/post_it.h"
+#include "core/application.h"
 #include "core/modes.h"
 #include "gfx/screen.h"
+#include "platform/windows/screen.h"
 #include "support/game.h"
 #include "ui/main/main_window.h"
 #include "ui/panel/info_window.h"
@@ -21,37 +23,83 @@
 #include "world/grid.h"
 #include "world/orders.h"
 
+#include <set>
+
 namespace {
 
 constexpr POINT OFF_THE_VIEWS = {630, 5};
 
-COLORREF ColourOf(U8 nIndex)
+constexpr Pixel UNCOVERED = 0xFFFFFFFF; // no colour
+
+std::array<Pixel, 256> GameColours()
 {
-    if (nIndex == COLOUR_Black || nIndex == COLOUR_White)
-        return RGB(nIndex, nIndex, nIndex);
-    const PaletteColour colour = aGamePaletteRGB[nIndex];
-    return RGB(colour.nRed, colour.nGreen, colour.nBlue);
+    std::array<Pixel, 256> aColours;
+    std::ranges::transform(aGamePaletteRGB, aColours.begin(), [](PaletteColour colour) {
+        return colour.nRed << 16 | colour.nGreen << 8 | colour.nBlue;
+    });
+    aColours[COLOUR_Black] = 0;
+    aColours[COLOUR_White] = 0xFFFFFF;
+    return aColours;
+}
+
+// What other windows show over this one, and UNCOVERED elsewhere.
+Surface CoverOf(HWND hWindow)
+{
+    const RECT rcHost = RectInHost(hWindow);
+    std::set<int> axEdges = {0, rcHost.Width()};
+    std::set<int> ayEdges = {0, rcHost.Height()};
+    EnumChildWindows(hMainWnd, [&](HWND hChild) {
+        const RECT rc = IntersectRect(RectInHost(hChild), rcHost);
+        if (IsRectEmpty(rc))
+            return;
+        axEdges.insert({rc.left - rcHost.left, rc.right - rcHost.left});
+        ayEdges.insert({rc.top - rcHost.top, rc.bottom - rcHost.top});
+    });
+
+    // Between those edges one window is on top throughout.
+    Surface cover({rcHost.Width(), rcHost.Height()});
+    CopyPixels(cover, cover.Bounds(), ComposeScreen(), TopLeft(rcHost));
+    for (auto py = ayEdges.begin(); *py < rcHost.Height(); ++py)
+        for (auto px = axEdges.begin(); *px < rcHost.Width(); ++px)
+            if (WindowFromPoint(ClientToScreen(hWindow, {*px, *py})) == hWindow)
+                cover.Fill({*px, *py, *std::next(px), *std::next(py)}, UNCOVERED);
+    return cover;
+}
+
+struct RowPair {
+    const Pixel* pShown;
+    const Pixel* pCover;
+    const U8* pFresh;
+    const Pixel* pColours;
+    int nWidth;
+};
+
+// From column x on; the width if there is none. Sanitized, this loop would take most of the tests' time.
+[[gnu::no_sanitize("address", "undefined", "thread")]] int NextDifference(RowPair row, int x)
+{
+    while (x < row.nWidth &&
+           row.pShown[x] == (row.pCover[x] == UNCOVERED ? row.pColours[row.pFresh[x]] : row.pCover[x]))
+        ++x;
+    return x;
 }
 
 // What one view window must show after the next tick.
 class cExpectedView {
 public:
     explicit cExpectedView(const cViewWindow* pShown)
-        : pWindow(pShown), hWindow(pShown->hWnd), rcHost(RectInHost(pShown->hWnd))
+        : pWindow(pShown), hWindow(pShown->hWnd), rcHost(RectInHost(hWindow)), cover(CoverOf(hWindow)),
+          pFresh(std::make_unique<cView>(0, 0, rcHost.Width(), rcHost.Height()))
     {
-        for (int y = 0; y < rcHost.Height(); ++y)
-            for (int x = 0; x < rcHost.Width(); ++x)
-                abUncovered.push_back(WindowFromPoint(ClientToScreen(pWindow->hWnd, {x, y})) ==
-                                      pWindow->hWnd);
-        before = TakeScreenshot().Part(rcHost);
+        pFresh->bPrimary = pShown->nKind == VIEW_Main;
+        pFresh->Freeze(true);
     }
 
     // Between ticks the frame that is shown next has been rendered, and the world still is as it was then.
     void Prepare()
     {
         const cView& shown = *pWindow->pView;
-        pFresh = std::make_unique<cView>(shown.nScrollX, shown.nScrollY, shown.nWidth, shown.nHeight);
-        pFresh->bPrimary = shown.bPrimary;
+        pFresh->Freeze(false); // it forgets all that it has drawn and cached
+        pFresh->ScrollTo(shown.nScrollX, shown.nScrollY);
         pFresh->Render();
         pFresh->Freeze(true);
 
@@ -67,17 +115,18 @@ public:
     bool IsGone() const { return !IsWindowVisible(hWindow); }
 
     // Where other windows lie over the view, nothing may change.
-    RECT WrongPart(const Screenshot& screen) const
+    RECT WrongPart(const Surface& screen) const
     {
+        static const std::array<Pixel, 256> aColours = GameColours();
         RECT rcWrong;
         for (int y = 0; y < rcHost.Height(); ++y) {
-            const U8* pRow = pFresh->scrLine[y + pFresh->nOffsetY] + pFresh->nOffsetX;
-            for (int x = 0; x < rcHost.Width(); ++x) {
-                const COLORREF nExpected =
-                    abUncovered[y * rcHost.Width() + x] ? ColourOf(pRow[x]) : before.At(x, y);
-                if (screen.At(rcHost.left + x, rcHost.top + y) != nExpected && !IsRandom({x, y}))
+            const RowPair row = {&screen.aPixels[screen.OffsetOf(rcHost.left, rcHost.top + y)],
+                                 &cover.aPixels[cover.OffsetOf(0, y)],
+                                 pFresh->scrLine[y + pFresh->nOffsetY] + pFresh->nOffsetX, aColours.data(),
+                                 rcHost.Width()};
+            for (int x = NextDifference(row, 0); x < row.nWidth; x = NextDifference(row, x + 1))
+                if (!IsRandom({x, y}))
                     rcWrong = UnionRect(rcWrong, RectAt(rcHost.left + x, rcHost.top + y, 1, 1));
-            }
         }
         return rcWrong;
     }
@@ -86,8 +135,7 @@ private:
     const cViewWindow* pWindow;
     HWND hWindow;
     RECT rcHost;
-    std::vector<U8> abUncovered;
-    Screenshot before;
+    Surface cover;
     std::unique_ptr<cView> pFresh;
     std::vector<RECT> aRandomParts;
 
@@ -99,6 +147,8 @@ private:
 
 class Screen : public cGameTest {
 protected:
+    Surface screen; // kept up to date as the host keeps its own
+
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(cGameTest::SetUp());
@@ -130,7 +180,7 @@ protected:
             // The panel's camera goes with the object that it shows.
             std::erase_if(aViews, [](const cExpectedView& view) { return view.IsGone(); });
 
-            const Screenshot screen = TakeScreenshot();
+            RefreshScreenCopy(screen);
             for (const cExpectedView& view : aViews) {
                 const RECT rc = view.WrongPart(screen);
                 EXPECT_TRUE(IsRectEmpty(rc)) << "tick " << nTick << ": " << rc.Width() << " x " << rc.Height()

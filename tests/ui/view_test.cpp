@@ -3,6 +3,7 @@
 #include "colony/places/house.h"
 #include "core/application.h"
 #include "core/locks.h"
+#include "scene/mini_map.h"
 #include "storage/blocks.h"
 #include "support/colony.h"
 #include "support/game.h"
@@ -13,6 +14,8 @@
 #include "ui/view/main_view.h"
 #include "ui/view/map_window.h"
 #include "ui/view/view_window.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -147,6 +150,35 @@ TEST_F(Placement, ATunnelKeepsItsRowAndNeedsASecondClickOrALongDrag)
     EXPECT_EQ((POINT{rcTunnel.top, rcTunnel.bottom}), (POINT{ptStart.y, ptStart.y}));
 }
 
+TEST_F(Placement, TheOutlineIsWhiteOrRedAndStaysAwayDuringADragScroll)
+{
+    constexpr COLORREF WHITE = RGB(255, 255, 255);
+    const POINT ptStart = TunnelStart();
+    LookAt(ptStart);
+    // The outer line runs 7 pixels below the site's top.
+    const auto ColourOver = [=](int dx) {
+        PlayTicks(2);
+        const POINT pt = CellInHost(ptStart + POINT{dx, 0});
+        return TakeScreenshot().At(pt.x, pt.y - TILE_SIZE / 2 + 7);
+    };
+    const COLORREF nRock = ColourOver(-1);
+    PickItem(CMD_BUILD_TUNNEL);
+    ClickCell(ptStart);
+    MoveMouse(CellInHost(ptStart - POINT{3, 0}));
+    EXPECT_EQ(ColourOver(-1), WHITE);
+
+    PressMouse(MOUSE_Right);
+    MoveMouse(MousePosition() + POINT{0, 10});
+    EXPECT_EQ(ColourOver(-1), nRock);
+    ReleaseMouse(MOUSE_Right);
+    EXPECT_EQ(ColourOver(-1), WHITE);
+
+    MoveMouse(CellInHost(ptStart + POINT{3, 0})); // the open cave
+    EXPECT_EQ(ColourOver(-1), nRock);
+    const COLORREF nInvalid = ColourOver(1);
+    EXPECT_TRUE((nInvalid & RGB(128, 128, 128)) == RGB(128, 0, 0)) << "the palette's nearest to red";
+}
+
 TEST_F(Placement, AFootprintHangsFromTheMouseAlsoAfterTheViewHasScrolled)
 {
     const SIZE size = GetHouseSize(HOUSE_TinyDwelling + 3);
@@ -254,6 +286,27 @@ TEST_F(OverviewMap, ItsBorderResizesItDownToTheSmallestSize)
     EXPECT_EQ(RectInHost(hFrame), RectAt(rcFrame.left, rcFrame.top, 96, 64));
     ClickControl(CMD_MAP_CLOSE); // it has moved along
     EXPECT_FALSE(IsWindow(hFrame));
+}
+
+TEST_F(OverviewMap, ShowsHousesByTheirStateAndTheViewByItsCorners)
+{
+    constexpr int SIDE = 100;
+    const cWorkPlace* pSite = BuildHouse(CMD_BUILD_TINY_DWELLING);
+    ASSERT_TRUE(pSite);
+    const cView& view = *MainView();
+    const POINT ptOrigin = {view.nFirstCol - 10, view.nFirstRow - 10};
+    std::vector<U8> aImage(SIDE * SIDE);
+    gfxDrawMiniMap(ptOrigin.x, ptOrigin.y, aImage.data(), SIDE, SIDE, &view);
+    const auto Dots = [&](int x, int y) {
+        const int i = 2 * (y - ptOrigin.y) * SIDE + 2 * (x - ptOrigin.x);
+        return std::array{aImage.at(i), aImage.at(i + 1), aImage.at(i + SIDE), aImage.at(i + SIDE + 1)};
+    };
+
+    using testing::ElementsAre, testing::Ne;
+    EXPECT_THAT(Dots(StartHouse()->x1, StartHouse()->y1), ElementsAre(Ne(205), Ne(205), Ne(205), 205));
+    EXPECT_THAT(Dots(pSite->x2, pSite->y2), testing::Contains(249));
+    EXPECT_THAT(Dots(view.nFirstCol, view.nFirstRow), ElementsAre(250, 250, 250, Ne(250)));
+    EXPECT_THAT(Dots(view.nLastCol, view.nFirstRow), ElementsAre(250, 250, Ne(250), 250));
 }
 
 TEST_F(OverviewMap, AClickJumpsToItsCellAndClosesIt)

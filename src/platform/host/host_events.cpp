@@ -105,7 +105,9 @@ void HandleHostEvent(const SDL_Event& event, cHostWindow& window, cHostLink& lin
 {
     switch (event.type) {
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event, window, link); break;
-    case SDL_MOUSEMOTION: ReportMove(link, window.FromHostPixels(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEMOTION:
+        ReportMove(link, window.FollowPointer(event.motion.x, event.motion.y, event.motion.state != 0));
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: ReportButton(link, event.button); break;
     case SDL_MOUSEWHEEL: link.Report([nSteps = event.wheel.y] { PutMouseWheel(nSteps); }); break;

@@ -120,9 +120,19 @@ RECT cHostWindow::Place() const
     return RectAt(place.x / nScale, place.y / nScale, place.w / nScale, place.h / nScale);
 }
 
-POINT cHostWindow::FromHostPixels(int x, int y) const
+POINT cHostWindow::FollowPointer(int x, int y, bool bButtonHeld)
 {
-    return {Shrunk(x - ptMargin.x, nScale), Shrunk(y - ptMargin.y, nScale)};
+    const POINT pt = {Shrunk(x - ptMargin.x, nScale), Shrunk(y - ptMargin.y, nScale)};
+    if (!bButtonHeld || look.hCursor) {
+        hiddenDrag.reset();
+        return pt;
+    }
+    if (!hiddenDrag)
+        hiddenDrag.emplace(pt);
+    const POINT ptEndless = hiddenDrag->MoveTo(pt);
+    if (const std::optional<POINT> ptWarp = hiddenDrag->TakeWarp({look.rc.Width(), look.rc.Height()}))
+        WarpPointer(*ptWarp);
+    return ptEndless;
 }
 
 // In host pixels, and wholly on the display that it touches, or else on the first.

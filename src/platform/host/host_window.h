@@ -2,6 +2,7 @@
 // program's pixels, each of which may be several of the host's.
 #pragma once
 
+#include "platform/host/endless_pointer.h"
 #include "platform/resource_format.h"
 #include "platform/windows/screen.h"
 
@@ -18,7 +19,8 @@ public:
     SIZE DesktopSize() const;
     bool IsOpen() const { return pWindow; }
     RECT Place() const;
-    POINT FromHostPixels(int x, int y) const;
+    // Where the program's pointer is, now that the desktop reports its own at these host pixels.
+    POINT FollowPointer(int x, int y, bool bButtonHeld);
 
     // Opens the window when it is first to be shown.
     void SetLook(const HostWindowLook& newLook);
@@ -40,4 +42,5 @@ private:
     HostWindowLook look;
     POINT ptMargin; // in host pixels, where the desktop has made the window larger than it asked for
     bool bSpoiled = true;
+    std::optional<cEndlessPointer> hiddenDrag;
 };

@@ -133,12 +133,17 @@ void cMapWindow::CentreOn(POINT ptCell)
     Invalidate(true);
 }
 
+void cMapWindow::StoreRect()
+{
+    rcWindow = MapWindowPoints(hWnd, hMainWnd, ClientRect());
+}
+
 BlockType cMapWindow::Serialize(bool bSave)
 {
     if (bSave && !IsDetached())
         return BLOCK_None;
     if (bSave)
-        rcWindow = MapWindowPoints(hWnd, hMainWnd, ClientRect());
+        StoreRect();
     ioField(bSave, 64, rcWindow);
     ioField(bSave, 65, ptCentre);
     ioField(bSave, 66, nMapZoom);

@@ -38,6 +38,7 @@ private:
     void OnLButtonDown(POINT pt);
     void OnRButtonDown(POINT pt);
     void HideForJr(bool bHide);
+    void StoreRect();
     void ShowZoomButtons() const;
 
     POINT OriginCell() const;

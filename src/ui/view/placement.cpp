@@ -136,7 +136,9 @@ bool cViewWindow::StartPlacement(int nCommand, bool bArea)
     if (!hPicture)
         return false;
     const SIZE size = GetBitmapSize(hPicture);
-    szPictureFrame = {size.cx / CURSOR_FRAMES, size.cy};
+    nPictureFrameWidth = size.cx / CURSOR_FRAMES;
+    nPictureHeight = size.cy;
+    szFootprint = {nPictureFrameWidth / TILE_SIZE, nPictureHeight / TILE_SIZE};
     nPlaceCommand = nCommand;
     bPlacing = !bArea;
     bAreaPlacing = bArea;
@@ -162,8 +164,7 @@ void cViewWindow::EndPlacement()
 // Centred on the mouse sideways, and standing in its row.
 RECT cViewWindow::FootprintCells() const
 {
-    const int nCols = szPictureFrame.cx / TILE_SIZE;
-    const int nRows = szPictureFrame.cy / TILE_SIZE;
+    const auto [nCols, nRows] = szFootprint;
     int x = (ptMouse.x + pView->nOffsetX - (nCols - 1) * TILE_SIZE / 2) / TILE_SIZE + pView->nFirstCol;
     const int y = (ptMouse.y + pView->nOffsetY - (nRows - 1) * TILE_SIZE) / TILE_SIZE + pView->nFirstRow;
     if (nPlaceCommand == CMD_BUILD_LIFT && pMapCells) {
@@ -217,17 +218,16 @@ bool cViewWindow::CheckPlacement() const
                         : IsFootprintPossible(nPlaceCommand, rcPlaceCells);
 }
 
-// Moves the overlay to the mouse. True when it has moved.
-bool cViewWindow::RefreshPlacement()
+// Moves the overlay to the mouse.
+void cViewWindow::RefreshPlacement()
 {
     const cLockGuard lock(ViewLock);
     const RECT rcOld = rcPlacePixels;
     if (!UpdatePlacement())
-        return false;
+        return;
     bPlacementValid = CheckPlacement();
     const RECT rcBoth = UnionRect(rcOld, rcPlacePixels);
     InvalidateRect(hWnd, &rcBoth, false);
-    return true;
 }
 
 void cViewWindow::OnPlacementMove(bool bLeftHeld)

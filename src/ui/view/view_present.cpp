@@ -161,26 +161,26 @@ void cViewWindow::BlitComposed(HDC hdc, const RECT& rcPart) const
     const cLockGuard lock(ViewLock);
     const cSelection compose(hdcWinG, hCompose);
     const cSelection saveUnder(hdcWinG2, hSaveUnder);
-    const RECT rcSaved = IntersectRect(rcPlacePixels, rcClient);
-    const bool bWithOverlay = !bOverlaySuppressed && RectsOverlap(rcSaved, rcPart);
-    if (bWithOverlay) {
-        CopyRect(hdcWinG2, hdcWinG, rcSaved);
+    const bool bWithOverlay = !bOverlaySuppressed && RectsOverlap(rcPlacePixels, rcPart);
+    if (bWithOverlay)
         DrawOverlay(hdcWinG);
-    }
     CopyRect(hdc, hdcWinG, rcPart);
     if (bWithOverlay)
-        CopyRect(hdcWinG, hdcWinG2, rcSaved);
+        RestoreOverlay(hdcWinG);
 }
 
+// What it covers is kept in hdcWinG2 until RestoreOverlay.
 void cViewWindow::DrawOverlay(HDC hdcCompose) const
 {
+    CopyRect(hdcWinG2, hdcCompose, IntersectRect(rcPlacePixels, rcClient));
+
     const bool bLine = ptAnchorCell.x == ptEndCell.x || ptAnchorCell.y == ptEndCell.y;
     if (bPlacing || bLine)
         DrawCursorPicture(hdcCompose, TopLeft(rcPlacePixels));
     if (bPlacing || ptAnchorCell == ptEndCell)
         return;
 
-    const cSelection pen(hdcCompose, bPlacementValid ? GetStockObject(WHITE_PEN) : hpenRed);
+    const cSelection pen(hdcCompose, bPlacementValid ? hpenWhite : hpenRed);
     const cSelection brush(hdcCompose, GetStockObject(HOLLOW_BRUSH));
     for (const auto [nInset, nCorner] : aOutlines)
         RoundRect(hdcCompose, InflateRect(rcPlacePixels, -nInset, -nInset), nCorner, nCorner);
@@ -189,13 +189,18 @@ void cViewWindow::DrawOverlay(HDC hdcCompose) const
                           {rcPlacePixels.right - (TILE_SIZE - 1), rcPlacePixels.bottom - (TILE_SIZE - 1)});
 }
 
+void cViewWindow::RestoreOverlay(HDC hdcCompose) const
+{
+    CopyRect(hdcCompose, hdcWinG2, IntersectRect(rcPlacePixels, rcClient));
+}
+
 // Cut to the placement, since only that is saved and repainted.
 void cViewWindow::DrawCursorPicture(HDC hdcCompose, POINT pt) const
 {
-    const RECT rc = IntersectRect(RectAt(pt.x, pt.y, szPictureFrame.cx, szPictureFrame.cy), rcPlacePixels);
+    const RECT rc = IntersectRect(RectAt(pt.x, pt.y, nPictureFrameWidth, nPictureHeight), rcPlacePixels);
     const auto DrawFrame = [&](CursorFrame nFrame, RasterOp nOperation) {
         DrawBitmapPart(hdcCompose, pt.x, pt.y, hPicture,
-                       RectAt(nFrame * szPictureFrame.cx, 0, rc.Width(), rc.Height()), nOperation);
+                       RectAt(nFrame * nPictureFrameWidth, 0, rc.Width(), rc.Height()), nOperation);
     };
     DrawFrame(CURSOR_Mask, SRCAND);
     DrawFrame(bPlacementValid ? CURSOR_Valid : CURSOR_Invalid, SRCPAINT);

@@ -27,15 +27,21 @@ constexpr int PICTURE_ViewBack = 30004;
 constexpr U32 TIMER_Hover = 1;
 constexpr U32 TIMER_HoverPeriod = 100; // ms
 
+void InitViewBrushes()
+{
+    hbrRed = CreateSolidBrush(RGB(255, 0, 0));
+    hbrGreen = CreateSolidBrush(RGB(0, 255, 0));
+    hpenRed = CreatePen(0, RGB(255, 0, 0));
+    hpenWhite = GetStockObject(WHITE_PEN);
+}
+
 } // namespace
 
 bool cViewWindow::LoadShared()
 {
     PreloadBitmaps({PICTURE_ViewBack});
     InitializeCriticalSection(&ViewLock, "ViewLock");
-    hbrRed = CreateSolidBrush(RGB(255, 0, 0));
-    hbrGreen = CreateSolidBrush(RGB(0, 255, 0));
-    hpenRed = CreatePen(0, RGB(255, 0, 0));
+    InitViewBrushes();
     return true;
 }
 

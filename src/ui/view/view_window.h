@@ -110,6 +110,7 @@ private:
     void CopyToCompose(const RECT& rcPart);
     void BlitComposed(HDC hdc, const RECT& rcPart) const;
     void DrawOverlay(HDC hdcCompose) const;
+    void RestoreOverlay(HDC hdcCompose) const;
     void DrawCursorPicture(HDC hdcCompose, POINT pt) const;
 
     // placement.cpp
@@ -118,7 +119,7 @@ private:
     void ApplyPlacementLocks();
     RECT FootprintCells() const;
     bool CheckPlacement() const;
-    bool RefreshPlacement();
+    void RefreshPlacement();
     void OnPlacementMove(bool bLeftHeld);
     void OnPlacementClick();
     void OnPlacementTimer();
@@ -161,7 +162,9 @@ private:
     bool bOverlayRecheck = false;
     int nRecheckCountdown = 0;
     HBITMAP hPicture; // three frames side by side: invalid, valid, mask
-    SIZE szPictureFrame;
+    int nPictureFrameWidth = 0;
+    int nPictureHeight = 0;
+    SIZE szFootprint;  // in cells
     RECT rcPlaceCells; // with its last column and row
     RECT rcPlacePixels;
 
@@ -184,3 +187,4 @@ inline bool bDebugUpdateFrames = false;
 inline HBRUSH hbrRed;
 inline HBRUSH hbrGreen;
 inline HPEN hpenRed;
+inline HPEN hpenWhite;
