@@ -94,9 +94,6 @@ void StartGame()
     }
     ResumeThread(windowThread.hThread);
     ResumeThread(thinkThread.hThread);
-
-    // The Window thread must hide the menu before that takes another click and starts a second game.
-    Sleep(0);
 }
 
 void EndGame()

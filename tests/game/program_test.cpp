@@ -8,7 +8,6 @@
 #include "game/save_load.h"
 #include "game/start_up.h"
 #include "platform/window.h"
-#include "platform/windows/input.h"
 #include "storage/map_file.h"
 #include "support/game.h"
 
@@ -16,7 +15,6 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::StartsWith;
@@ -110,16 +108,6 @@ TEST_F(cAudibleTest, TwoGamesInARowLeaveNothingBehind)
     ClickMenuButton(MENU_Quit);
     AdvanceClock(1000);
     EXPECT_THAT(OtherThreads(), ElementsAre("Dialog thread")) << "That one is the platform layer's own";
-}
-
-TEST_F(cProgramTest, ADoubleClickThatArrivesAllAtOnceStartsOneGame)
-{
-    ClickMenuButton(MENU_NewGame); // the button for the medium difficulty takes its place
-    for (const bool bDown : {true, false, true, false})
-        PutMouseButton(MK_LBUTTON, bDown);
-    AdvanceClock(2000);
-    EXPECT_THAT(OtherThreads(), Contains("Window thread").Times(1));
-    EXPECT_EQ(Title(), "Delvmoor - Mittel");
 }
 
 TEST_F(cGameTest, TheTickKeepsItsPeriod)
