@@ -18,9 +18,14 @@ struct Frame {
     }
 };
 
-std::span<const U8> aRest;   // the stream behind the current block
-std::span<const U8> aFields; // the current block's
-std::size_t nReadPosition = 0;
+struct TaggedField {
+    U32 nTag;
+    Field field;
+};
+
+std::span<const U8> aRest;        // the stream behind the current block
+std::vector<TaggedField> aFields; // the current block's
+std::size_t nNextField = 0;
 bool bRejected = false;
 
 // The block at the start of aStream; nothing at the end mark, or where the framing is broken.
@@ -49,11 +54,13 @@ bool PassesCheck(const Frame& frame)
     return crcContinue(crcBlock(BytesOf(header)), frame.Fields()) == *frame.nCheck;
 }
 
-std::optional<U32> TakeVarint()
+// Both take from the front of aBytes.
+std::optional<U32> TakeVarint(std::span<const U8>& aBytes)
 {
     U32 nValue = 0;
-    for (int nShift = 0; nShift < 32 && nReadPosition < aFields.size(); nShift += VARINT_Bits) {
-        const U8 nByte = aFields[nReadPosition++];
+    for (int nShift = 0; nShift < 32 && !aBytes.empty(); nShift += VARINT_Bits) {
+        const U8 nByte = aBytes.front();
+        aBytes = aBytes.subspan(1);
         nValue |= U32(nByte & ~VARINT_More) << nShift;
         if (!(nByte & VARINT_More))
             return nValue;
@@ -61,35 +68,34 @@ std::optional<U32> TakeVarint()
     return std::nullopt;
 }
 
-struct TaggedField {
-    U32 nTag;
-    Field field;
-};
-
-std::optional<TaggedField> TakeField()
+std::optional<TaggedField> TakeField(std::span<const U8>& aBytes)
 {
-    const auto nTag = TakeVarint();
-    const auto nLength = TakeVarint();
+    const auto nTag = TakeVarint(aBytes);
+    const auto nLength = TakeVarint(aBytes);
     if (!nTag || !nLength)
         return std::nullopt;
     const bool bReference = *nLength == FIELD_Reference;
     const std::size_t nSize = bReference ? sizeof(U32) : *nLength;
-    if (!Fits(aFields, nReadPosition, nSize))
+    if (!Fits(aBytes, 0, nSize))
         return std::nullopt;
-    nReadPosition += nSize;
-    return TaggedField{*nTag, {aFields.subspan(nReadPosition - nSize, nSize), bReference}};
+    const std::span<const U8> aData = aBytes.first(nSize);
+    aBytes = aBytes.subspan(nSize);
+    return TaggedField{*nTag, {aData, bReference}};
 }
 
-// Makes the block current if its last field ends where the block does. Searches rely on that.
+// Makes the block current if its last field ends where the block does. The fields are parted once, here,
+// since the search for each that was left out as zero passes all the others.
 bool EnterBlock(const Frame& frame)
 {
-    aFields = frame.Fields();
+    aFields.clear();
+    nNextField = 0;
     bRejected = false;
-    for (nReadPosition = 0; nReadPosition < aFields.size();) {
-        if (!TakeField())
+    for (std::span<const U8> aBytes = frame.Fields(); !aBytes.empty();) {
+        const auto field = TakeField(aBytes);
+        if (!field)
             return false;
+        aFields.push_back(*field);
     }
-    nReadPosition = 0;
     return true;
 }
 
@@ -112,7 +118,7 @@ bool ioIsWholeStream(std::span<const U8> aStream)
 void ioOpenStream(std::span<const U8> aStream)
 {
     aRest = aStream;
-    aFields = {};
+    aFields.clear();
 }
 
 BlockType ioNextBlock()
@@ -130,16 +136,13 @@ BlockType ioNextBlock()
 // cost one step each, and a tag that occurs twice yields first the one and then the other.
 std::optional<Field> ioFindField(U32 nTag)
 {
-    if (aFields.empty())
-        return std::nullopt;
-    const std::size_t nStart = nReadPosition;
-    do {
-        const TaggedField next = *TakeField();
-        if (nReadPosition == aFields.size())
-            nReadPosition = 0;
+    for (std::size_t nTried = 0; nTried < aFields.size(); ++nTried) {
+        const TaggedField& next = aFields[nNextField];
+        if (++nNextField == aFields.size())
+            nNextField = 0;
         if (next.nTag == nTag)
             return next.field;
-    } while (nReadPosition != nStart);
+    }
     return std::nullopt;
 }
 
