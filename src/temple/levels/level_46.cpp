@@ -14,7 +14,7 @@ std::array<cJrSwitch*, 4> apCodeLevers;
 
 constexpr int TICKS_TO_PORTAL = 100;
 
-S32& nTicksLeft = nJrScriptCounter;
+S32& nLevel46Timer = nJrScriptCounter; // ticks left, or 0
 
 void Build()
 {
@@ -89,7 +89,7 @@ void Build()
     Pair(pChamberDoor, pAnteroomPortal);
     for (cJrDoor* pDoor : {pExit, pMiddleExit, pEastExit, pWestExit})
         MakeExit(pDoor);
-    nTicksLeft = 0;
+    nLevel46Timer = 0;
 }
 
 // The levers from left to right, as binary digits.
@@ -117,10 +117,10 @@ void JrLevelScript46(bool bStart)
     if (TurnedOn(pMazeLever)) {
         SpreadLight(pAnteroomPiece);
         Take(pAnteroomPiece);
-        nTicksLeft = TICKS_TO_PORTAL;
+        nLevel46Timer = TICKS_TO_PORTAL;
         Open(pMiddleExit, pEastExit, pWestExit);
     }
-    if (nTicksLeft != 0 && --nTicksLeft == 0)
+    if (nLevel46Timer != 0 && --nLevel46Timer == 0)
         Open(pAnteroomPortal);
 
     if (TurnedOn(pChamberLever))

@@ -9,7 +9,7 @@ cJrDoor *pHallDoor, *pCellarDoor, *pExit;
 cJrPuzzlePiece* pPiece;
 cJrSwitch *pPieceLever, *pHallLever;
 
-S32& nPulls = nJrScriptCounter;
+S32& nLevel52Count = nJrScriptCounter; // pulls of the hall's lever
 
 void Build()
 {
@@ -33,7 +33,7 @@ void Build()
     Pair(pHallDoor, pCellarDoor);
     MakeExit(pExit);
     Link(pPieceLever, pCellarDoor);
-    nPulls = 0;
+    nLevel52Count = 0;
 }
 
 } // namespace
@@ -47,13 +47,13 @@ void JrLevelScript52(bool bStart)
         Take(pPiece);
 
     if (HasChanged(pHallLever))
-        ++nPulls;
-    if (nPulls == 1)
+        ++nLevel52Count;
+    if (nLevel52Count == 1)
         LeadTo(pCellarDoor, pExit);
-    if (nPulls == 2)
+    if (nLevel52Count == 2)
         LeadTo(pHallDoor, pExit);
-    if (nPulls == 3)
+    if (nLevel52Count == 3)
         Reveal(pGold);
-    if (nPulls == 5)
+    if (nLevel52Count == 5)
         Reveal(pScroll);
 }

@@ -12,7 +12,7 @@ cJrSwitch *pLever, *pLowerPlate, *pUpperPlate;
 constexpr int TICKS_TO_ESCAPE = 100;
 constexpr int TICKS_TO_RESCUE = 12600; // half an hour
 
-S32& nTicksSinceLever = nJrScriptCounter;
+S32& nLevel53Timer = nJrScriptCounter; // ticks since the lever was thrown, or 0
 
 void Build()
 {
@@ -38,19 +38,19 @@ void Build()
     Link(pLowerPlate, pFarElevator);
     Link(pUpperPlate, pNearElevator);
     pFarElevator->PlaceAt(4);
-    nTicksSinceLever = 0;
+    nLevel53Timer = 0;
 }
 
 void RunClock()
 {
-    if (nTicksSinceLever != 0)
-        ++nTicksSinceLever;
-    if (nTicksSinceLever == TICKS_TO_ESCAPE) {
+    if (nLevel53Timer != 0)
+        ++nLevel53Timer;
+    if (nLevel53Timer == TICKS_TO_ESCAPE) {
         Shut(pHatch);
         Open(pTrapdoor);
         Raise(pNearElevator);
     }
-    if (nTicksSinceLever == TICKS_TO_RESCUE)
+    if (nLevel53Timer == TICKS_TO_RESCUE)
         Open(pRescueExit);
 }
 
@@ -68,7 +68,7 @@ void JrLevelScript53(bool bStart)
 
     if (TurnedOn(pLever)) {
         Take(pPiece);
-        ++nTicksSinceLever;
+        ++nLevel53Timer;
         Raise(pFarElevator);
     }
     RunClock();
