@@ -1,5 +1,6 @@
 // The entry of every test program.
 
+#include "data/sources.h"
 #include "support/machine.h"
 
 #include <gtest/gtest.h>
@@ -19,5 +20,6 @@ int main(int nArguments, char** aszArguments)
     testing::UnitTest::GetInstance()->listeners().Append(new cMachineListener);
     UseVirtualClock();
     SetProgramFolder(DELVMOOR_DATA_DIR); // for what a suite sets up before its first test
+    SetSourceFolder(DELVMOOR_SOURCE_DIR "/assets");
     return RUN_ALL_TESTS();
 }

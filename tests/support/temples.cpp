@@ -30,7 +30,6 @@ void PlayTickPastBlueprints()
 
 cEntryPlace* SendPartyIn(int nLevel)
 {
-    SetSourceFolder(DELVMOOR_SOURCE_DIR "/assets");
     const int nParty = ReadPlan(nLevel).nParty;
     auto* pTemple = static_cast<cEntryPlace*>(pKindFirst[WORKPLACE_Entry]);
     EXPECT_TRUE(PlayUntil([=] { return !pTemple->bDismiss; }, GATHERING_TICKS));

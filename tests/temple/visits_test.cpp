@@ -1,5 +1,6 @@
 // A visit from the party's entry to its pay, and the player's controls.
 #include "temple/pieces.h"
+#include "temple/results.h"
 #include "temple/temple_test.h"
 #include "ui/popups/talk_queue.h"
 
@@ -78,6 +79,27 @@ TEST_F(Visits, PayAndRecordWhatWasCollected)
     EXPECT_EQ(qwSavedPiecesFound, PieceBit(pPiece->piece));
     EXPECT_TRUE(pTemple->bDismiss);
     EXPECT_EQ(TakeTalkRequest().value().nTopic, TOPIC_PieceWon);
+}
+
+TEST_F(Visits, GiveTheSurplusToTheFirstOfThePartyAndAShareAtMostToTheOthers)
+{
+    for (U32 nSeed = 1; nSeed <= 10; ++nSeed) {
+        StartWithTreasures(3, {.nSeed = nSeed});
+        pTemple->nGot1 = 20; // 10 more than two full shares
+        pTemple->nGot2 = 35; // 15 more
+        JrSettleVisit();
+
+        for (const cDwarf* pTwin : visit->apParty) {
+            const bool bFirst = pTwin == visit->apParty[0];
+            const int nGold = pTwin->matLoad[MATERIAL_Gold] / 5 - (bFirst ? 10 : 0);
+            const int nCrystals = pTwin->matLoad[MATERIAL_EnergyCrystals] / 2 - (bFirst ? 15 : 0);
+            EXPECT_TRUE(nGold >= 0 && nGold <= 5) << nGold;
+            EXPECT_TRUE(nCrystals >= 0 && nCrystals <= 10) << nCrystals;
+            EXPECT_EQ((nGold > 0) + (nCrystals > 0), bFirst ? 2 : 1);
+        }
+        EXPECT_EQ(Carried(MATERIAL_Gold), (20 - pTemple->nGot1) * 5);
+        EXPECT_EQ(Carried(MATERIAL_EnergyCrystals), (35 - pTemple->nGot2) * 2);
+    }
 }
 
 TEST_F(Visits, WinNothingByTheEmergencyExit)

@@ -30,6 +30,7 @@ const std::map<std::string, Brush> brushes = {
     {"floor", [](PlanCell& cell, bool) { cell.nGround = GROUND_Floor; }},
     {"room", [](PlanCell& cell, bool bLastRow) { cell.nGround = bLastRow ? GROUND_Floor : GROUND_Air; }},
     {"wall", [](PlanCell& cell, bool) { cell.bWallRight = true; }},
+    {"clue", [](PlanCell& cell, bool) { cell.bClue = true; }},
     {"ladder",
      [](PlanCell& cell, bool bLastRow) {
          cell.nGround = std::max(cell.nGround, GROUND_Air);

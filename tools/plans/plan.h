@@ -34,6 +34,7 @@ struct PlanCell {
     bool bLadder = false;
     bool bLadderDown = false; // the ladder goes on in the cell below
     bool bWallRight = false;
+    bool bClue = false; // the back wall points out what stands here
 };
 
 struct Condition {

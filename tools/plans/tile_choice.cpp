@@ -31,6 +31,7 @@ enum Face : U8 {
     FACE_LadderFoot,
     FACE_Shaft,
     FACE_ShaftFoot,
+    FACE_Clue,
 };
 
 // The same for a cell every time, but without a pattern that the eye would find.
@@ -70,14 +71,15 @@ Face MiddleOfBay(POINT pt, U32 nEdges)
     return (pt.x / BAY_COLUMNS + pt.y / 2) % 2 ? FACE_Sun : FACE_Ancestor;
 }
 
-// A pilaster reaches from the floor to the ceiling, so no ladder or shaft may take a cell between them.
+// A pilaster reaches from the floor to the ceiling, so no ladder, clue or shaft may take a cell between them.
+// In a corridor one cell high it would be a stump that seems to bar the way.
 bool HasRoomForPilaster(const TemplePlan& plan, POINT pt)
 {
     while (!plan.HasFloor(pt))
         ++pt.y;
-    for (; !plan.cells[pt].bLadder && !FindShaft(plan.nLevel, pt); --pt.y)
+    for (; !plan.cells[pt].bLadder && !plan.cells[pt].bClue && !FindShaft(plan.nLevel, pt); --pt.y)
         if (EdgesOf(plan, pt) & SIDE_Up)
-            return true;
+            return !plan.HasFloor(pt);
     return false;
 }
 
@@ -87,6 +89,8 @@ Face FaceOf(const TemplePlan& plan, POINT pt, U32 nEdges)
         return LadderFace(plan, pt);
     if (const Shaft* pShaft = FindShaft(plan.nLevel, pt))
         return pt.y == pShaft->nFoot ? FACE_ShaftFoot : FACE_Shaft;
+    if (plan.cells[pt].bClue)
+        return FACE_Clue;
     if (pt.x % BAY_COLUMNS == 0 && HasRoomForPilaster(plan, pt))
         return FACE_Pilaster;
     if (pt.x % BAY_COLUMNS == BAY_COLUMNS / 2)

@@ -1,5 +1,4 @@
 // Temple 17: on three corridors to the east, turnstiles shut the way back and arm the stops ahead.
-// through.
 #include "temple/script.h"
 
 namespace {
