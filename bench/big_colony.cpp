@@ -77,9 +77,7 @@ TextMap DrawMap()
 
 cHousePlace* OrderHouse(int nSort, int x, int yFloor)
 {
-    auto* pHouse = new cHousePlace(nSort, x, yFloor + 1 - GetHouseSize(nSort).cy);
-    Require(!pHouse->IsGone(), "a house does not fit its site");
-    return pHouse;
+    return new cHousePlace(nSort, x, yFloor + 1 - GetHouseSize(nSort).cy);
 }
 
 // Complete at once. Returns the column for the next house.
@@ -122,15 +120,15 @@ void ErectHouses(int xLeft, int nDistrict)
         x = ErectHouse(TradeAt(nDistrict * TRADES_PER_DISTRICT + i), x, FLOOR_Trades);
 }
 
-// Enough of every raw and building material that work does not stop for want of them.
+// Enough of every material that work does not stop for want of it.
 void LayInStock(int xLeft, int)
 {
-    constexpr int AMOUNT = 400;
-    cMaterial stock;
-    for (int nMaterial = 0; nMaterial <= MATERIAL_Mushrooms; ++nMaterial)
-        stock.Add(nMaterial, AMOUNT);
-    for (const int yFloor : aStoreyFloors)
-        new cHaufenPlace(xLeft + COLUMN_Heaps, yFloor, stock);
+    constexpr S16 AMOUNT = 400;
+    for (const int yFloor : aStoreyFloors) {
+        cMaterial stock;
+        stock.aAmount.fill(AMOUNT);
+        cHaufenPlace::DropLoad(xLeft + COLUMN_Heaps, yFloor, stock);
+    }
 }
 
 void AddDwarfs(int nDwarfs)
@@ -172,17 +170,33 @@ void TickUntilComplete(WorkPlaceType nType)
     }
 }
 
+cMiningPlace* OrderMine(Material nOre, int x)
+{
+    constexpr int MINERS = 4;
+    auto* pMine = new cMiningPlace(nOre * MINE_NumOfVariants, x, FLOOR_Gallery);
+    pMine->nWorkersWanted = MINERS;
+    return pMine;
+}
+
+void RequireSitesAccepted()
+{
+    for (const cWorkPlace* pPlace : cWorkPlace::All())
+        Require(pPlace->nType == WORKPLACE_Haufen ||
+                    (!pPlace->IsGone() && pPlace->nState != WORKPLACE_STATE_Halted),
+                "a site is refused in column " + std::to_string(pPlace->x1));
+}
+
 void GiveOrders(int xLeft, int nDistrict)
 {
     OrderHouse(HOUSE_LargeDwelling, xLeft + 45, FLOOR_Homes);
     new cLadderPlace(xLeft + 56, FLOOR_Fields, FLOOR_Homes, MATERIAL_Bamboo);
     new cGrowingPlace(MATERIAL_Bamboo, xLeft + 16, FLOOR_Fields - 1);
     new cGrowingPlace(MATERIAL_Mushrooms, xLeft + 28, FLOOR_Fields);
-    new cDigPlace(WORKPLACE_DigHorz, xLeft + GALLERY.x2, FLOOR_Gallery, 25);
+    new cDigPlace(WORKPLACE_DigHorz, xLeft + GALLERY.x2, FLOOR_Gallery, MAX_DRAG_CELLS);
     new cCavePlace(xLeft + 11, FLOOR_Gallery, 6, -2);
     new cBridgePlace(xLeft + PIT.x1 - 1, xLeft + PIT.x2 + 1, FLOOR_Gallery, MATERIAL_Boards);
-    new cMiningPlace(MATERIAL_IronOre * MINE_NumOfVariants, xLeft + 5, FLOOR_Gallery);
-    auto* pMine = new cMiningPlace(MATERIAL_Coal * MINE_NumOfVariants, xLeft + 8, FLOOR_Gallery);
+    OrderMine(MATERIAL_IronOre, xLeft + 5);
+    cMiningPlace* pMine = OrderMine(MATERIAL_Coal, xLeft + 8);
     if (nDistrict % 2 == 0) {
         new cPostIt(pMine->x1, pMine->y1, pMine);
         new cSign(xLeft + COLUMN_ShortLadder, FLOOR_Homes + 1);
@@ -206,6 +220,7 @@ std::vector<U8> FoundBigColony(int nDwarfs)
 {
     LoadColony(ComposeTextMap(DrawMap()));
     ForEachDistrict(ErectHouses);
+    RequireSitesAccepted();
     ForEachDistrict(LayInStock);
     AddDwarfs(FOUNDERS);
 
@@ -216,8 +231,10 @@ std::vector<U8> FoundBigColony(int nDwarfs)
     TickUntilComplete(WORKPLACE_Ladder);
 
     StockHouses();
+    ForEachDistrict(LayInStock);
     AddDwarfs(nDwarfs - cRingList<cDwarf>::Count(cDwarf::pFirst));
     ForEachDistrict(GiveOrders);
+    RequireSitesAccepted();
     for (int nTick = 0; nTick < TICKS_TO_GET_GOING; ++nTick)
         TickObjects();
     return ComposeSavedGame();

@@ -44,7 +44,7 @@ std::size_t Fingerprint()
 // dwarfs, which births raise.
 double Survey(const std::vector<U8>& aColony)
 {
-    double fDwarfs = 0, fPlaces = 0, fCalled = 0, fMoving = 0, fClimbing = 0, fRiding = 0;
+    double fDwarfs = 0, fPlaces = 0, fCalled = 0, fResting = 0, fMoving = 0, fClimbing = 0, fRiding = 0;
     LoadColony(aColony);
     for (int nTick = 0; nTick < TICKS; ++nTick) {
         TickObjects();
@@ -52,6 +52,7 @@ double Survey(const std::vector<U8>& aColony)
         for (const cDwarf* pDwarf : cDwarf::All()) {
             ++fDwarfs;
             fCalled += pDwarf->pCommander && !pDwarf->IsVisiting();
+            fResting += pDwarf->IsVisiting();
             fMoving += pDwarf->nAction == ACTION_Walk;
             fClimbing += pDwarf->nAction == ACTION_Climb;
             fRiding += pDwarf->nAction == ACTION_House && pDwarf->nStayKind == STAY_Lift;
@@ -59,10 +60,10 @@ double Survey(const std::vector<U8>& aColony)
     }
     RequireInvariants();
     std::fprintf(stderr,
-                 "# %.0f workplaces, %.0f dwarfs: %.0f on a job; %.0f walk, %.0f climb, %.0f ride a lift; "
-                 "fingerprint %zx\n",
-                 fPlaces / TICKS, fDwarfs / TICKS, fCalled / TICKS, fMoving / TICKS, fClimbing / TICKS,
-                 fRiding / TICKS, Fingerprint());
+                 "# %.0f workplaces, %.0f dwarfs: %.0f on a job, %.0f at or bound for home or leisure; "
+                 "%.0f walk, %.0f climb, %.0f ride a lift; fingerprint %zx\n",
+                 fPlaces / TICKS, fDwarfs / TICKS, fCalled / TICKS, fResting / TICKS, fMoving / TICKS,
+                 fClimbing / TICKS, fRiding / TICKS, Fingerprint());
     return fDwarfs / TICKS;
 }
 
