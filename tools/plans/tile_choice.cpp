@@ -71,13 +71,31 @@ Face MiddleOfBay(POINT pt, U32 nEdges)
     return (pt.x / BAY_COLUMNS + pt.y / 2) % 2 ? FACE_Sun : FACE_Ancestor;
 }
 
-// A pilaster reaches from the floor to the ceiling, so no ladder, clue or shaft may take a cell between them.
-// In a corridor one cell high it would be a stump that seems to bar the way.
+// A gap in a floor, or a narrow pit. It stays bare, so that it looks like the drop that it is.
+bool IsHole(const TemplePlan& plan, POINT pt)
+{
+    if (plan.HasFloor(pt))
+        return false;
+    const auto HasEdge = [&](Direction nSide) {
+        return !plan.IsClosed(pt, nSide) && plan.HasFloor(Neighbour(pt, nSide));
+    };
+    const bool bPit = plan.IsClosed(pt, DIR_Left) && plan.IsClosed(pt, DIR_Right);
+    return bPit || HasEdge(DIR_Left) || HasEdge(DIR_Right);
+}
+
+bool IsFreeForOrnament(const TemplePlan& plan, POINT pt)
+{
+    const PlanCell& cell = plan.cells[pt];
+    return !cell.bLadder && !cell.bClue && !FindShaft(plan.nLevel, pt) && !IsHole(plan, pt);
+}
+
+// A pilaster needs every cell from the floor to the ceiling. In a corridor one cell high it would be a stump
+// that seems to bar the way.
 bool HasRoomForPilaster(const TemplePlan& plan, POINT pt)
 {
     while (!plan.HasFloor(pt))
         ++pt.y;
-    for (; !plan.cells[pt].bLadder && !plan.cells[pt].bClue && !FindShaft(plan.nLevel, pt); --pt.y)
+    for (; IsFreeForOrnament(plan, pt); --pt.y)
         if (EdgesOf(plan, pt) & SIDE_Up)
             return !plan.HasFloor(pt);
     return false;
@@ -93,7 +111,7 @@ Face FaceOf(const TemplePlan& plan, POINT pt, U32 nEdges)
         return FACE_Clue;
     if (pt.x % BAY_COLUMNS == 0 && HasRoomForPilaster(plan, pt))
         return FACE_Pilaster;
-    if (pt.x % BAY_COLUMNS == BAY_COLUMNS / 2)
+    if (pt.x % BAY_COLUMNS == BAY_COLUMNS / 2 && IsFreeForOrnament(plan, pt))
         return MiddleOfBay(pt, nEdges);
     if (nEdges & SIDE_Up && Scramble(pt, 5) == 0)
         return FACE_Overgrown;
