@@ -72,25 +72,25 @@ void cColonyMapTest::CheckStart(const cHousePlace& house)
     SCOPED_TRACE("start at " + std::to_string(house.x1) + ", " + std::to_string(house.y1));
     ASSERT_EQ(house.nState, WORKPLACE_STATE_Complete);
     const int y = house.y2;
-    const auto isNear = [&](int x) { return std::abs(x - house.x1) < 20; };
+    const auto IsNear = [&](int x) { return std::abs(x - house.x1) < 20; };
     EXPECT_GE(CountColumns([&](int x) {
-                  return isNear(x) && cHousePlace::IsPossible(x, y - 2, x + 4, y, HOUSE_GearMachine, false);
+                  return IsNear(x) && cHousePlace::IsPossible(x, y - 2, x + 4, y, HOUSE_GearMachine, false);
               }),
               4);
     EXPECT_GE(CountColumns([&](int x) {
-                  return isNear(x) && cGrowingPlace::IsPossible(MATERIAL_Logs, x, y - 2, false);
+                  return IsNear(x) && cGrowingPlace::IsPossible(MATERIAL_Logs, x, y - 2, false);
               }),
               6);
-    EXPECT_GE(CountColumns([&](int x) { return isNear(x) && cDigPlace::IsPossible(0, x, y, 0, false); }), 2);
+    EXPECT_GE(CountColumns([&](int x) { return IsNear(x) && cDigPlace::IsPossible(0, x, y, 0, false); }), 2);
 
-    const auto distance = [&](int nLevel) {
+    const auto Distance = [&](int nLevel) {
         const cEntryPlace* pEntry = Find<cEntryPlace>(nLevel - 1);
         return std::abs(pEntry->x1 - house.xDoor) + 2 * std::abs(pEntry->y1 - y);
     };
-    const int nToFirst = std::min(distance(1), distance(2));
+    const int nToFirst = std::min(Distance(1), Distance(2));
     EXPECT_LE(nToFirst, 30);
     for (int nLevel = 3; nLevel <= 62; ++nLevel)
-        EXPECT_GT(distance(nLevel), nToFirst) << "level " << nLevel;
+        EXPECT_GT(Distance(nLevel), nToFirst) << "level " << nLevel;
 
     EXPECT_TRUE(TickUntil([] { return Count<cDwarf>() >= 5; }, 2000));
 }

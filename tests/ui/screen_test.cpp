@@ -256,7 +256,7 @@ TEST_F(Screen, StaysCleanWhileHousesRun)
         LookAt({ptFloor.x + size.cx / 2, ptFloor.y});
         MoveMouse(OFF_THE_VIEWS);
         PlayTicks(10);
-        const auto startHouse = [=] {
+        const auto StartHouse = [=] {
             bInstantBuild = true;
             cHousePlace* pHouse = new cHousePlace(nSort, ptFloor.x, ptFloor.y - size.cy + 1);
             bInstantBuild = false;

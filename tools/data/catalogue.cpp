@@ -59,17 +59,17 @@ private:
             Fail("a line begins with tile, sprite, picture or with");
         Item item{.nKind = kinds.at(aRow[0]), .size = {TILE_SIZE, TILE_SIZE}, .sCatalogue = sCatalogue};
         std::size_t nColumn = 1;
-        const auto next = [&]() -> const std::string& {
+        const auto Next = [&]() -> const std::string& {
             if (nColumn == aRow.size())
                 Fail("the line is too short");
             return aRow[nColumn++];
         };
-        const std::vector<U32> aIds = ParseIds(next());
+        const std::vector<U32> aIds = ParseIds(Next());
         if (item.nKind != ITEM_Tile)
-            item.size = ParseSize(next(), item.nKind == ITEM_Sprite ? TILE_SIZE : 1);
+            item.size = ParseSize(Next(), item.nKind == ITEM_Sprite ? TILE_SIZE : 1);
         if (item.nKind == ITEM_Sprite)
-            item.nFrames = ToInteger(next());
-        item.sDrawing = next();
+            item.nFrames = ToInteger(Next());
+        item.sDrawing = Next();
         AddOptions(item, aShared);
         AddOptions(item, std::span(aRow).subspan(nColumn));
         AddEach(item, aIds);

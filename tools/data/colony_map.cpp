@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr S32 ALL_ROCK_IN_FRONT = -1;
-
 // An entrance leads to the level (id mod 62) + 1, and they are the first to draw ids after this one.
 // The ids below are free for the monsters.
 constexpr S32 LAST_ID_BEFORE_ENTRANCES = 61;
@@ -30,7 +28,7 @@ Bytes MakeGrid(const ColonyPlan& plan, const cLibraryIndex& tiles, std::vector<T
             const U32 nInterior = plan.TileId(x, y, true);
             const auto [type, bNew] = typeByInterior.try_emplace(nInterior, U16(aTypes.size()));
             if (bNew)
-                aTypes.push_back({S32(tiles.Offset(plan.TileId(x, y, false))), ALL_ROCK_IN_FRONT,
+                aTypes.push_back({S32(tiles.Offset(plan.TileId(x, y, false))), TILE_IMAGE_Solid,
                                   S32(tiles.Offset(nInterior))});
             std::memcpy(&aGrid[MapCellOffset(x, y, MAP_PLANE_TileType)], &type->second, sizeof(U16));
             const U8 nOpen = U8(plan.OpenCode(x, y));

@@ -50,13 +50,13 @@ struct CellLayer {
 
 CellLayer LayerOf(const ColonyPlan& plan, int x, int y)
 {
-    const auto atCorner = [&](int n) {
+    const auto AtCorner = [&](int n) {
         const auto& aRows = plan.aSeamRows[x + n % 2];
         return (y + n / 2 > aRows[0]) + (y + n / 2 > aRows[1]);
     };
-    CellLayer cell{std::min(atCorner(0), atCorner(1)), 0};
+    CellLayer cell{std::min(AtCorner(0), AtCorner(1)), 0};
     for (int n = 0; n < 4; ++n)
-        cell.nSeamCorners |= (atCorner(n) > cell.nLayer) << n;
+        cell.nSeamCorners |= (AtCorner(n) > cell.nLayer) << n;
     return cell;
 }
 
@@ -80,13 +80,13 @@ private:
     void LaySeams()
     {
         for (int x = 0; x <= COLONY_WIDTH; ++x) {
-            const auto row = [&](int nMean, int nSeed) {
+            const auto Row = [&](int nMean, int nSeed) {
                 const float u = float(x) / COLONY_WIDTH;
                 return nMean +
                        int(std::lround(4 * Noise(u, 0, 14, 1, nSeed) + 1.5f * Noise(u, 0, 60, 1, nSeed)));
             };
             plan.aSeamRows.push_back(
-                {row(recipe.nFirstSeam, recipe.nSeed), row(recipe.nSecondSeam, recipe.nSeed + 1)});
+                {Row(recipe.nFirstSeam, recipe.nSeed), Row(recipe.nSecondSeam, recipe.nSeed + 1)});
         }
     }
 
@@ -159,13 +159,13 @@ private:
         const std::size_t nFirst = plan.aEntrances.size();
         const int nLeastWay = recipe.nStartWidth / 2 + recipe.nFirstTemple + 6;
         const RECT rcArea{MIDDLE - recipe.nReach, 0, MIDDLE + recipe.nReach, recipe.nDepth};
-        const auto suits = [&](POINT pt) {
+        const auto Suits = [&](POINT pt) {
             return DistanceToNearest(pt, aDoors) > nLeastWay &&
                    DistanceToNearest(pt, plan.aEntrances) >= SPACING &&
                    LayerOf(plan, pt.x, pt.y).nSeamCorners == 0;
         };
         while (plan.aEntrances.size() < TEMPLES)
-            plan.aEntrances.push_back(Place(rcArea, 9, 3, suits).Middle());
+            plan.aEntrances.push_back(Place(rcArea, 9, 3, Suits).Middle());
         std::ranges::stable_sort(plan.aEntrances.begin() + nFirst, plan.aEntrances.end(), {},
                                  [&](POINT pt) { return DistanceToNearest(pt, aDoors); });
     }
@@ -197,15 +197,15 @@ bool ColonyPlan::IsBorder(int x, int y) const
 int ColonyPlan::OpenCode(int x, int y) const
 {
     constexpr POINT aSides[] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
-    const auto isHollow = [&](POINT pt) {
+    const auto IsHollow = [&](POINT pt) {
         return hollow.Has(x + pt.x, y + pt.y) && hollow.At(x + pt.x, y + pt.y);
     };
     int nCode = 0;
-    for (int n = 0; n < 4 && isHollow({}); ++n) {
+    for (int n = 0; n < 4 && IsHollow({}); ++n) {
         const POINT ptSide = aSides[n], ptNext = aSides[(n + 1) % 4];
-        nCode |= isHollow(ptSide) << n;
+        nCode |= IsHollow(ptSide) << n;
         nCode |=
-            (isHollow(ptSide) && isHollow(ptNext) && isHollow({ptSide.x + ptNext.x, ptSide.y + ptNext.y}))
+            (IsHollow(ptSide) && IsHollow(ptNext) && IsHollow({ptSide.x + ptNext.x, ptSide.y + ptNext.y}))
             << (4 + n);
     }
     return nCode;
@@ -223,9 +223,9 @@ std::vector<ColonyPlan> PlanColonies()
 {
     std::vector<ColonyPlan> aPlans;
     ReadTable("maps/colonies.table", [&](const Words& aRow) {
-        const auto at = [&](int nColumn) { return ToInteger(aRow.at(nColumn)); };
+        const auto At = [&](int nColumn) { return ToInteger(aRow.at(nColumn)); };
         aPlans.push_back(
-            cPlanner({at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10)}).Plan(aRow[0]));
+            cPlanner({At(1), At(2), At(3), At(4), At(5), At(6), At(7), At(8), At(9), At(10)}).Plan(aRow[0]));
     });
     return aPlans;
 }

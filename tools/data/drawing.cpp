@@ -220,7 +220,7 @@ private:
             Repeat(SplitWords(sArguments), TakeBlock(sText).sBody, variables);
         } else if (sName == "let" || sName == "default") {
             for (const std::string& sSetting : SplitWords(sArguments))
-                if (sName == "let" || !variables.contains(sSetting.substr(0, sSetting.find('='))))
+                if (sName == "let" || !variables.contains(ParseSetting(sSetting).sName))
                     Assign(sSetting, variables);
         } else if (sName == "part") {
             Part part;
@@ -273,11 +273,9 @@ private:
         Variables inner = outer;
         for (const std::string& sSetting : part.aDefaults)
             Assign(sSetting, inner);
-        for (std::size_t n = 1; n < aWords.size(); ++n) {
-            const std::size_t nSign = aWords[n].find('=');
-            if (nSign == std::string::npos)
-                Fail("\"" + aWords[n] + "\" should read name=value");
-            inner[aWords[n].substr(0, nSign)] = FillIn(aWords[n].substr(nSign + 1), outer);
+        for (const std::string& sArgument : std::span(aWords).subspan(1)) {
+            const Setting argument = ParseSetting(sArgument);
+            inner[argument.sName] = FillIn(argument.sValue, outer);
         }
         if (++nDepth > MAX_DEPTH)
             Fail("parts use each other without end");
@@ -307,13 +305,18 @@ private:
 
 } // namespace
 
-Drawing ExpandDrawing(const std::string& sSource, Variables variables)
+Drawing ExpandDrawing(const std::string& sSource, const Variables& given)
 {
     const Document document = OpenDocument(sSource);
     Drawing drawing;
     Within(sSource, [&] {
+        Variables variables = given;
         drawing.sContent = cExpander().Finish(document.sContent, variables);
         drawing.sViewBox = FillIn(document.sViewBox, variables);
     });
+    if (const auto view = given.find("view"); view != given.end()) {
+        drawing.sViewBox = view->second;
+        std::ranges::replace(drawing.sViewBox, ',', ' ');
+    }
     return drawing;
 }

@@ -9,4 +9,5 @@ struct Drawing {
     std::string sContent; // all within the svg element
 };
 
-Drawing ExpandDrawing(const std::string& sSource, Variables variables);
+// The variable "view", if it is given, takes the place of the drawing's own view box.
+Drawing ExpandDrawing(const std::string& sSource, const Variables& given);

@@ -226,11 +226,16 @@ std::string FillIn(std::string_view sText, const Variables& variables)
     return sResult += sText;
 }
 
-void Assign(std::string_view sSetting, Variables& variables)
+Setting ParseSetting(std::string_view sSetting)
 {
     const std::size_t nSign = sSetting.find('=');
     if (nSign == sSetting.npos)
         Fail("\"" + std::string(sSetting) + "\" should read name=value");
-    variables.insert_or_assign(std::string(sSetting.substr(0, nSign)),
-                               FillIn(sSetting.substr(nSign + 1), variables));
+    return {std::string(sSetting.substr(0, nSign)), std::string(sSetting.substr(nSign + 1))};
+}
+
+void Assign(std::string_view sSetting, Variables& variables)
+{
+    const Setting setting = ParseSetting(sSetting);
+    variables.insert_or_assign(setting.sName, FillIn(setting.sValue, variables));
 }

@@ -16,5 +16,11 @@ double Evaluate(std::string_view sExpression, const Variables& variables);
 // The text with each {expression} replaced by its value. A variable alone may also hold text.
 std::string FillIn(std::string_view sText, const Variables& variables);
 
-// Carries out "name=value".
+struct Setting {
+    std::string sName;
+    std::string sValue; // not yet filled in
+};
+
+// Both take "name=value".
+Setting ParseSetting(std::string_view sSetting);
 void Assign(std::string_view sSetting, Variables& variables);

@@ -39,23 +39,25 @@ StonePoint FindStone(const Recipe& recipe, float x, float y)
     struct Middle {
         float du, dv, fChance;
     };
-    std::array<Middle, 25> aMiddles;
-    for (int n = 0; n < 25; ++n) {
-        const int nColumn = int(std::floor(u)) + n % 5 - 2, nRow = int(std::floor(v)) + n / 5 - 2;
-        const auto chance = [&](int nWhich) {
+    constexpr int REACH = 2, SPAN = 2 * REACH + 1; // the stones that may border on this one
+    std::array<Middle, SPAN * SPAN> aMiddles;
+    for (int n = 0; n < SPAN * SPAN; ++n) {
+        const int nColumn = int(std::floor(u)) + n % SPAN - REACH;
+        const int nRow = int(std::floor(v)) + n / SPAN - REACH;
+        const auto Chance = [&](int nWhich) {
             return Scatter(Wrap(nColumn, recipe.nAcross), Wrap(nRow, recipe.nDown), recipe.nSeed + nWhich);
         };
-        aMiddles[n] = {nColumn + chance(4) - u, nRow + chance(5) - v, chance(6)};
+        aMiddles[n] = {nColumn + Chance(4) - u, nRow + Chance(5) - v, Chance(6)};
     }
-    const auto distance = [](const Middle& m) { return m.du * m.du + m.dv * m.dv; };
-    const Middle& own = *std::ranges::min_element(aMiddles, {}, distance);
+    const auto Distance = [](const Middle& m) { return m.du * m.du + m.dv * m.dv; };
+    const Middle& own = *std::ranges::min_element(aMiddles, {}, Distance);
 
     float fSum = 0;
     for (const Middle& other : aMiddles) {
         if (&other == &own)
             continue;
         const float a = (other.du - own.du) / cx, b = (other.dv - own.dv) / cy;
-        const float fToEdge = (distance(other) - distance(own)) / (2 * std::sqrt(a * a + b * b));
+        const float fToEdge = (Distance(other) - Distance(own)) / (2 * std::sqrt(a * a + b * b));
         fSum += std::exp(-fToEdge / recipe.fRound);
     }
     return {own.fChance, -recipe.fRound * std::log(fSum), -own.du * cx, -own.dv * cy};
@@ -87,10 +89,10 @@ Texture MakeTexture(const Recipe& recipe)
     });
     texture.image.ForEach([&](int x, int y, U8& nIndex) {
         const StonePoint& stone = texture.stones.At(x, y);
-        const auto height = [&](int dx, int dy) {
+        const auto Height = [&](int dx, int dy) {
             return heights.At(Wrap(x + dx, SIDE), Wrap(y + dy, SIDE));
         };
-        const float fLight = 0.3f * (height(1, 0) - height(-1, 0)) + 0.5f * (height(0, 1) - height(0, -1));
+        const float fLight = 0.3f * (Height(1, 0) - Height(-1, 0)) + 0.5f * (Height(0, 1) - Height(0, -1));
         const float fInJoint = 1 - Ease(recipe.fJoint - 0.6f, recipe.fJoint + 1.2f, stone.fInside);
         const float fTone = Scatter(int(stone.fChance * 65536), 5, 0) - 0.5f;
         const float fCloud = Noise(float(x) / SIDE, float(y) / SIDE, 6, 6, recipe.nSeed);
@@ -108,9 +110,9 @@ std::vector<Recipe> ReadRecipes()
 {
     std::vector<Recipe> aRecipes;
     ReadTable("terrain/ground.table", [&](const Words& aRow) {
-        const auto number = [&](int nColumn) { return std::stof(aRow.at(nColumn)); };
-        aRecipes.push_back({aRow[0], aRow.at(1), aRow.at(2), int(number(3)), int(number(4)), number(5),
-                            number(6), number(7), number(8), number(9), 10 * int(aRecipes.size())});
+        const auto Number = [&](int nColumn) { return std::stof(aRow.at(nColumn)); };
+        aRecipes.push_back({aRow[0], aRow.at(1), aRow.at(2), int(Number(3)), int(Number(4)), Number(5),
+                            Number(6), Number(7), Number(8), Number(9), 10 * int(aRecipes.size())});
     });
     if (aRecipes.size() != 2 * (GROUND_LAYERS + 1))
         Fail("terrain/ground.table needs rock and interior for each layer and the border");
@@ -127,16 +129,16 @@ Image CutCell(const Image& picture, POINT ptCell)
 Image SeamTile(const Texture& upper, const Texture& lower, int nCorners, POINT ptCell)
 {
     Image tile = CutCell(upper.image, ptCell);
-    const auto depth = [&](float x, float y) {
-        const auto at = [&](SeamCorner nCorner) { return nCorners & nCorner ? 1.f : 0.f; };
-        return std::lerp(std::lerp(at(SEAM_TopLeft), at(SEAM_TopRight), x / TILE_SIZE),
-                         std::lerp(at(SEAM_BottomLeft), at(SEAM_BottomRight), x / TILE_SIZE), y / TILE_SIZE);
+    const auto Depth = [&](float x, float y) {
+        const auto At = [&](SeamCorner nCorner) { return nCorners & nCorner ? 1.f : 0.f; };
+        return std::lerp(std::lerp(At(SEAM_TopLeft), At(SEAM_TopRight), x / TILE_SIZE),
+                         std::lerp(At(SEAM_BottomLeft), At(SEAM_BottomRight), x / TILE_SIZE), y / TILE_SIZE);
     };
     tile.ForEach([&](int x, int y, U8& nIndex) {
         const POINT pt{ptCell.x * TILE_SIZE + x, ptCell.y * TILE_SIZE + y};
         const StonePoint& stone = lower.stones.At(pt.x, pt.y);
         const float fShift = std::clamp((0.5f - stone.fChance) * 0.3f - stone.dy / TILE_SIZE, -0.48f, 0.48f);
-        if (depth(float(x), float(y)) + fShift > 0.5f)
+        if (Depth(float(x), float(y)) + fShift > 0.5f)
             nIndex = lower.image.At(pt.x, pt.y);
     });
     return tile;
@@ -153,46 +155,65 @@ Image DifferingFrom(const Image& rock, Image interior)
     return interior;
 }
 
+struct LayerTextures {
+    Texture rock;
+    Texture interior;
+};
+
+std::vector<LayerTextures> MakeLayers()
+{
+    const std::vector<Recipe> aRecipes = ReadRecipes();
+    std::vector<LayerTextures> aLayers(aRecipes.size() / 2);
+    ForEachInParallel(aRecipes.size(), [&](std::size_t n) {
+        (n % 2 == 0 ? aLayers[n / 2].rock : aLayers[n / 2].interior) = MakeTexture(aRecipes[n]);
+    });
+    return aLayers;
+}
+
+// All that one cell of a layer's picture can show.
+void AddTilesOfCell(std::vector<Item>& aTiles, const std::vector<LayerTextures>& aLayers, int nLayer,
+                    POINT ptCell, const Image& doorway)
+{
+    const auto Add = [&](GroundFace nFace, int nCorners, const Image& tile) {
+        aTiles.push_back({.nKind = ITEM_Tile,
+                          .nId = GroundTileId(nFace, nLayer, nCorners, ptCell.x, ptCell.y),
+                          .aFrames = {tile}});
+    };
+
+    const LayerTextures& layer = aLayers[nLayer];
+    const Image rock = CutCell(layer.rock.image, ptCell);
+    Image interior = CutCell(layer.interior.image, ptCell);
+    Add(FACE_Rock, 0, rock);
+    Add(FACE_Interior, 0, DifferingFrom(rock, interior));
+    if (nLayer == LAYER_Border)
+        return;
+
+    Paste(interior, 0, 0, doorway);
+    Add(FACE_Doorway, 0, DifferingFrom(rock, interior));
+    if (nLayer == GROUND_LAYERS - 1)
+        return;
+
+    const LayerTextures& below = aLayers[nLayer + 1];
+    for (const int nCorners : aSeams) {
+        const Image seam = SeamTile(layer.rock, below.rock, nCorners, ptCell);
+        Add(FACE_Rock, nCorners, seam);
+        Add(FACE_Interior, nCorners,
+            DifferingFrom(seam, SeamTile(layer.interior, below.interior, nCorners, ptCell)));
+    }
+}
+
 } // namespace
 
 std::vector<Item> MakeGroundTiles()
 {
-    const std::vector<Recipe> aRecipes = ReadRecipes();
-    std::vector<Texture> aTextures(aRecipes.size());
-    ForEachInParallel(aRecipes.size(), [&](std::size_t n) { aTextures[n] = MakeTexture(aRecipes[n]); });
+    const std::vector<LayerTextures> aLayers = MakeLayers();
     const Image doorway =
         GamePalette().Map(Render(ExpandDrawing("terrain/doorway.svg", {}), {TILE_SIZE, TILE_SIZE}));
 
     std::vector<Item> aTiles;
-    for (int n = 0; n < (GROUND_LAYERS + 1) * GROUND_CELLS * GROUND_CELLS; ++n) {
-        const POINT ptCell{n % GROUND_CELLS, n / GROUND_CELLS % GROUND_CELLS};
-        const int nLayer = n / (GROUND_CELLS * GROUND_CELLS);
-        const auto texture = [&](int nBelow, GroundFace nFace) -> const Texture& {
-            return aTextures[2 * (nLayer + nBelow) + nFace];
-        };
-        const auto add = [&](GroundFace nFace, int nCorners, const Image& tile) {
-            aTiles.push_back({.nKind = ITEM_Tile,
-                              .nId = GroundTileId(nFace, nLayer, nCorners, ptCell.x, ptCell.y),
-                              .aFrames = {tile}});
-        };
-
-        const Image rock = CutCell(texture(0, FACE_Rock).image, ptCell);
-        Image interior = CutCell(texture(0, FACE_Interior).image, ptCell);
-        add(FACE_Rock, 0, rock);
-        add(FACE_Interior, 0, DifferingFrom(rock, interior));
-        if (nLayer == LAYER_Border)
-            continue;
-        Paste(interior, 0, 0, doorway);
-        add(FACE_Doorway, 0, DifferingFrom(rock, interior));
-        if (nLayer == GROUND_LAYERS - 1)
-            continue;
-        for (const int nCorners : aSeams) {
-            const Image seam = SeamTile(texture(0, FACE_Rock), texture(1, FACE_Rock), nCorners, ptCell);
-            add(FACE_Rock, nCorners, seam);
-            add(FACE_Interior, nCorners,
-                DifferingFrom(
-                    seam, SeamTile(texture(0, FACE_Interior), texture(1, FACE_Interior), nCorners, ptCell)));
-        }
-    }
+    for (int nLayer = 0; nLayer <= LAYER_Border; ++nLayer)
+        for (int y = 0; y < GROUND_CELLS; ++y)
+            for (int x = 0; x < GROUND_CELLS; ++x)
+                AddTilesOfCell(aTiles, aLayers, nLayer, {x, y}, doorway);
     return aTiles;
 }

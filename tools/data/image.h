@@ -12,6 +12,9 @@ struct Colour {
     U8 a = 0; // not multiplied in
 };
 
+constexpr U8 HALF_COVERED = 128; // from this opacity on a pixel counts as drawn
+constexpr Colour OUTLINE_INK = {22, 12, 12, 255};
+
 template <class Pixel>
 struct Raster {
     int nWidth = 0;

@@ -59,31 +59,31 @@ bool Run(const Words& aArguments)
         return false;
     const std::string& sCommand = aArguments[0];
     const std::filesystem::path target = aArguments[1];
-    const auto from = [&](int nFirst) { return Words(aArguments.begin() + nFirst, aArguments.end()); };
-    const auto is = [&](const char* szCommand, std::size_t nLeast) {
+    const auto From = [&](int nFirst) { return Words(aArguments.begin() + nFirst, aArguments.end()); };
+    const auto Is = [&](const char* szCommand, std::size_t nLeast) {
         return sCommand == szCommand && aArguments.size() >= nLeast;
     };
 
     if (fileSteps.contains(sCommand)) {
         WriteBytes(target, fileSteps.at(sCommand)());
         WriteDependencies(std::filesystem::path(DELVMOOR_DATA_WORK_DIR) / (sCommand + ".d"), target);
-    } else if (is("tune", 3)) {
+    } else if (Is("tune", 3)) {
         WriteBytes(target, MakeTune(aArguments[2]));
-    } else if (is("clip", 3)) {
+    } else if (Is("clip", 3)) {
         WriteBytes(target, MakeClip(aArguments[2]));
         WriteDependencies(std::filesystem::path(DELVMOOR_DATA_WORK_DIR) / target.filename() += ".d", target);
-    } else if (is("maps", 2)) {
+    } else if (Is("maps", 2)) {
         WriteMaps(target, WriteColonyMaps);
-    } else if (is("temples", 2)) {
+    } else if (Is("temples", 2)) {
         WriteMaps(target, WriteLevelFiles);
-    } else if (is("sheet", 4)) {
-        WritePng(target, MakeSheet(from(3), ToInteger(aArguments[2])));
-    } else if (is("scene", 4)) {
-        WritePng(target, MakeScene(ToInteger(aArguments[3]), from(4), ToInteger(aArguments[2])));
-    } else if (is("map-sheet", 3)) {
+    } else if (Is("sheet", 4)) {
+        WritePng(target, MakeSheet(From(3), ToInteger(aArguments[2])));
+    } else if (Is("scene", 4)) {
+        WritePng(target, MakeScene(ToInteger(aArguments[3]), From(4), ToInteger(aArguments[2])));
+    } else if (Is("map-sheet", 3)) {
         WritePng(target, MakeMapSheet(ToInteger(aArguments[2])));
-    } else if (is("svg", 3)) {
-        WritePlainSvg(target, aArguments[2], from(3));
+    } else if (Is("svg", 3)) {
+        WritePlainSvg(target, aArguments[2], From(3));
     } else {
         return false;
     }
@@ -92,12 +92,12 @@ bool Run(const Words& aArguments)
 
 } // namespace
 
-int main(int nArguments, char** ppszArguments)
+int main(int nArguments, char** aszArguments)
 {
     try {
         SetSourceFolder(DELVMOOR_ASSETS_DIR);
         SetRenderCache(std::filesystem::path(DELVMOOR_DATA_WORK_DIR) / "rendered");
-        if (Run(Words(ppszArguments + 1, ppszArguments + nArguments)))
+        if (Run(Words(aszArguments + 1, aszArguments + nArguments)))
             return EXIT_SUCCESS;
         std::cerr << USAGE;
     } catch (const std::exception& fault) {

@@ -13,16 +13,12 @@ struct Track {
 };
 using Motion = std::vector<Track>; // in the order of first mention, so that one may build on another
 
-void AddKey(Motion& motion, int nFrame, const std::string& sSetting)
+void AddKey(Motion& motion, int nFrame, const Setting& setting)
 {
-    const std::size_t nSign = sSetting.find('=');
-    if (nSign == sSetting.npos)
-        Fail("\"" + sSetting + "\" should read name=value");
-    const std::string sVariable = sSetting.substr(0, nSign);
-    auto track = std::ranges::find(motion, sVariable, &Track::sVariable);
+    auto track = std::ranges::find(motion, setting.sName, &Track::sVariable);
     if (track == motion.end())
-        track = motion.insert(track, {sVariable});
-    track->keys[nFrame] = sSetting.substr(nSign + 1);
+        track = motion.insert(track, {setting.sName});
+    track->keys[nFrame] = setting.sValue;
 }
 
 std::map<std::string, Motion> ReadMotions()
@@ -39,7 +35,7 @@ std::map<std::string, Motion> ReadMotions()
                 Fail("a key frame stands before the first motion");
             for (const std::string& sFrame : SplitAt(aRow[0], ','))
                 for (std::size_t n = 1; n < aRow.size(); ++n)
-                    AddKey(*pMotion, ToInteger(sFrame), aRow[n]);
+                    AddKey(*pMotion, ToInteger(sFrame), ParseSetting(aRow[n]));
         });
     }
     return motions;

@@ -31,11 +31,11 @@ inline float Noise(float u, float v, int nAcross, int nDown, int nSeed)
 {
     const float x = u * nAcross, y = v * nDown;
     const int nLeft = int(std::floor(x)), nTop = int(std::floor(y));
-    const auto along = [&](int nRow) {
+    const auto Along = [&](int nRow) {
         return std::lerp(Scatter(Wrap(nLeft, nAcross), Wrap(nRow, nDown), nSeed),
                          Scatter(Wrap(nLeft + 1, nAcross), Wrap(nRow, nDown), nSeed), Ease(0, 1, x - nLeft));
     };
-    return 2 * std::lerp(along(nTop), along(nTop + 1), Ease(0, 1, y - nTop)) - 1;
+    return 2 * std::lerp(Along(nTop), Along(nTop + 1), Ease(0, 1, y - nTop)) - 1;
 }
 
 class cDie {

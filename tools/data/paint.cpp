@@ -7,11 +7,9 @@
 
 namespace {
 
-constexpr Colour INK = {22, 12, 12, 255};
-
 bool IsOpaque(const Canvas& canvas, int x, int y)
 {
-    return canvas.Has(x, y) && canvas.At(x, y).a >= 128;
+    return canvas.Has(x, y) && canvas.At(x, y).a >= HALF_COVERED;
 }
 
 std::array<POINT, 4> NeighboursOf(int x, int y)
@@ -39,7 +37,8 @@ Canvas Outlined(const Canvas& source)
         for (const POINT pt : NeighboursOf(x, y))
             if (IsOpaque(source, pt.x, pt.y)) {
                 const Colour inner = source.At(pt.x, pt.y);
-                colour = {U8(INK.r + inner.r / 8), U8(INK.g + inner.g / 8), U8(INK.b + inner.b / 8), 255};
+                colour = {U8(OUTLINE_INK.r + inner.r / 8), U8(OUTLINE_INK.g + inner.g / 8),
+                          U8(OUTLINE_INK.b + inner.b / 8), 255};
             }
     });
     return canvas;
@@ -140,12 +139,7 @@ Variables VariablesOf(const Item& item, int nFrame)
 
 Canvas RenderFrame(const Item& item, int nFrame)
 {
-    const Variables variables = VariablesOf(item, nFrame);
-    Drawing drawing = ExpandDrawing(item.sDrawing, variables);
-    if (const auto view = variables.find("view"); view != variables.end()) {
-        drawing.sViewBox = view->second;
-        std::ranges::replace(drawing.sViewBox, ',', ' ');
-    }
+    const Drawing drawing = ExpandDrawing(item.sDrawing, VariablesOf(item, nFrame));
     if (!(item.nForms & FORM_Fit))
         return Render(drawing, item.size);
     const int nMargin = item.nForms & FORM_Outline ? 1 : 0;

@@ -27,8 +27,8 @@ Colour FromHex(U32 nRgb)
 
 Colour Rounded(double r, double g, double b)
 {
-    const auto channel = [](double f) { return U8(std::clamp(f + 0.5, 0.0, 255.0)); };
-    return {channel(r), channel(g), channel(b), 255};
+    const auto Channel = [](double f) { return U8(std::clamp(f + 0.5, 0.0, 255.0)); };
+    return {Channel(r), Channel(g), Channel(b), 255};
 }
 
 // Lightness and two axes of hue. A wrong hue stands out more than a wrong lightness, so it weighs more.
@@ -137,7 +137,7 @@ Image cPalette::Map(const Canvas& canvas, bool bDither) const
     image.ForEach([&](int x, int y, U8& nIndex) {
         const Colour c = canvas.At(x, y);
         const double fShift = bDither ? (aDitherOrder[y % 4][x % 4] - 7.5) * 0.8 : 0;
-        if (c.a >= 128)
+        if (c.a >= HALF_COVERED)
             nIndex = Nearest(Rounded(c.r + fShift, c.g + fShift, c.b + fShift));
     });
     return image;
@@ -170,14 +170,14 @@ Bytes MakeShadeTable()
         if (nLevel > aCurve.at(nSpan + 1)[0])
             ++nSpan;
         const auto &aFrom = aCurve[nSpan], &aTo = aCurve.at(nSpan + 1);
-        const auto share = [&](int nChannel) {
+        const auto Share = [&](int nChannel) {
             return std::lerp(aFrom[nChannel], aTo[nChannel],
                              double(nLevel - aFrom[0]) / (aTo[0] - aFrom[0])) /
                    100;
         };
         for (int n = 0; n < 256; ++n) {
             const Colour lit =
-                Rounded(palette[n].r * share(1), palette[n].g * share(2), palette[n].b * share(3));
+                Rounded(palette[n].r * Share(1), palette[n].g * Share(2), palette[n].b * Share(3));
             const bool bBlack = lit.r + lit.g + lit.b < 12;
             aTable[nLevel * 256 + n] = nLevel == FULL_LIGHT ? n
                                        : bBlack             ? INDEX_Clear

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int SHEET_WIDTH = 1600;
+constexpr int TALLEST_SHEET = 16000; // Cairo can render no more
+constexpr int LABEL_WIDTH = 44;
 constexpr int LABEL_HEIGHT = 13;
 constexpr int GAP = 3;
 constexpr Colour SHEET_PAPER = {34, 30, 32, 255};
@@ -53,16 +55,54 @@ bool IsChosen(const Item& item, const Words& aChoices)
 
 std::vector<Item> PaintChosen(const Words& aChoices)
 {
-    const auto chosen = [&](std::vector<Item> aItems) {
+    const auto Chosen = [&](std::vector<Item> aItems) {
         std::erase_if(aItems, [&](const Item& item) { return !IsChosen(item, aChoices); });
         return aItems;
     };
-    std::vector<Item> aItems = chosen(ReadCatalogues());
+    std::vector<Item> aItems = Chosen(ReadCatalogues());
     for (Item& item : aItems)
         item.nForms &= ~FORM_Masked;
     PaintItems(aItems);
-    std::ranges::move(chosen(MakeTunnelSets()), std::back_inserter(aItems));
+    std::ranges::move(Chosen(MakeTunnelSets()), std::back_inserter(aItems));
     return aItems;
+}
+
+struct SheetLayout {
+    std::vector<POINT> aPlaces; // of every frame of every item
+    std::string sLabels;        // SVG
+    int nHeight = 0;
+};
+
+// The frames run on like words in a text, with each item's id over its first.
+SheetLayout LayOutSheet(const std::vector<Item>& aItems, int nZoom)
+{
+    SheetLayout layout;
+    POINT pt{GAP, LABEL_HEIGHT};
+    for (const Item& item : aItems)
+        for (const Image& frame : item.aFrames) {
+            const int nRoom = std::max(frame.nWidth * nZoom, LABEL_WIDTH) + GAP;
+            if (pt.x > GAP && pt.x + nRoom > SHEET_WIDTH)
+                pt = {GAP, layout.nHeight + LABEL_HEIGHT};
+            if (&frame == &item.aFrames[0])
+                layout.sLabels += "<text x='" + std::to_string(pt.x) + "' y='" + std::to_string(pt.y - 2) +
+                                  "'>" + std::to_string(item.nId) + "</text>";
+            layout.aPlaces.push_back(pt);
+            pt.x += nRoom;
+            layout.nHeight = std::max(layout.nHeight, pt.y + frame.nHeight * nZoom + GAP);
+        }
+    return layout;
+}
+
+Canvas LabelledPaper(const SheetLayout& layout)
+{
+    constexpr U8 FAINTEST_INK = 100;
+    const Drawing labels = {"0 0 " + std::to_string(SHEET_WIDTH) + " " + std::to_string(layout.nHeight),
+                            "<g fill='white' font-family='Liberation Sans' font-size='11'>" + layout.sLabels +
+                                "</g>"};
+    Canvas paper = Render(labels, {SHEET_WIDTH, layout.nHeight});
+    for (Colour& colour : paper.aPixels)
+        colour = colour.a < FAINTEST_INK ? SHEET_PAPER : colour;
+    return paper;
 }
 
 bool IsSceneHollow(int x, int y)
@@ -84,7 +124,7 @@ int SceneLight(int x, int y)
 
 int SceneLevel(int x, int y)
 {
-    const auto corner = [&](int dx, int dy) {
+    const auto Corner = [&](int dx, int dy) {
         const int c = x / TILE_SIZE + dx, r = y / TILE_SIZE + dy;
         return std::max(SceneLight(c - 1, r - 1) + SceneLight(c, r - 1) + SceneLight(c - 1, r) +
                             SceneLight(c, r),
@@ -93,7 +133,7 @@ int SceneLevel(int x, int y)
     };
     const double u = double(x % TILE_SIZE) / TILE_SIZE, v = double(y % TILE_SIZE) / TILE_SIZE;
     return int(
-        std::lerp(std::lerp(corner(0, 0), corner(1, 0), u), std::lerp(corner(0, 1), corner(1, 1), u), v));
+        std::lerp(std::lerp(Corner(0, 0), Corner(1, 0), u), std::lerp(Corner(0, 1), Corner(1, 1), u), v));
 }
 
 Image SceneMask()
@@ -131,33 +171,14 @@ Image SceneGround(int nLayer, const Image& mask)
 Canvas MakeSheet(const Words& aChoices, int nZoom)
 {
     const std::vector<Item> aItems = PaintChosen(aChoices);
-    std::vector<POINT> aPlaces;
-    std::string sLabels;
-    POINT pt{GAP, LABEL_HEIGHT};
-    int nBottom = 0;
-    for (const Item& item : aItems)
-        for (const Image& frame : item.aFrames) {
-            const bool bFirst = &frame == &item.aFrames[0];
-            const int nRoom = std::max(frame.nWidth * nZoom, 44) + GAP;
-            if (pt.x > GAP && pt.x + nRoom > SHEET_WIDTH)
-                pt = {GAP, nBottom + LABEL_HEIGHT};
-            if (bFirst)
-                sLabels += "<text x='" + std::to_string(pt.x) + "' y='" + std::to_string(pt.y - 2) + "'>" +
-                           std::to_string(item.nId) + "</text>";
-            aPlaces.push_back(pt);
-            pt.x += nRoom;
-            nBottom = std::max(nBottom, pt.y + frame.nHeight * nZoom + GAP);
-        }
     if (aItems.empty())
         Fail("nothing was chosen");
+    const SheetLayout layout = LayOutSheet(aItems, nZoom);
+    if (layout.nHeight > TALLEST_SHEET)
+        Fail("that is too much for one sheet; choose less, or a smaller zoom");
 
-    Canvas sheet =
-        Render({"0 0 " + std::to_string(SHEET_WIDTH) + " " + std::to_string(nBottom),
-                "<g fill='white' font-family='Liberation Sans' font-size='11'>" + sLabels + "</g>"},
-               {SHEET_WIDTH, nBottom});
-    std::ranges::replace_if(
-        sheet.aPixels, [](Colour c) { return c.a < 100; }, SHEET_PAPER);
-    auto place = aPlaces.begin();
+    Canvas sheet = LabelledPaper(layout);
+    auto place = layout.aPlaces.begin();
     for (const Item& item : aItems)
         for (const Image& frame : item.aFrames)
             Show(sheet, *place++, frame, item.Palette(), nZoom, SHEET_CLEAR);
@@ -172,9 +193,9 @@ Canvas MakeScene(int nLayer, const Words& aSprites, int nZoom)
         std::ranges::replace_if(
             sSprite, [](char c) { return c == ':' || c == '@'; }, ',');
         const Words aFields = SplitAt(sSprite, ',');
-        const auto pixel = [&](int nField) { return int(std::stod(aFields.at(nField)) * TILE_SIZE); };
+        const auto Pixel = [&](int nField) { return int(std::stod(aFields.at(nField)) * TILE_SIZE); };
         Within(sSprite, [&] {
-            Paste(sprites, pixel(2), pixel(3),
+            Paste(sprites, Pixel(2), Pixel(3),
                   PaintChosen({aFields[0]}).at(0).aFrames.at(ToInteger(aFields.at(1))));
         });
     }

@@ -1,6 +1,7 @@
 #include "data/render.h"
 
 #include "data/sources.h"
+#include "platform/rect.h"
 
 #include <algorithm>
 #include <cstring>
@@ -42,6 +43,13 @@ Surface Rasterise(const std::string& sSvg, int cx, int cy)
     return pSurface;
 }
 
+// A drawing is rendered this many times too large, and then shrunk. Small ones need it most.
+int OversamplingFor(SIZE size)
+{
+    constexpr int SMALL_AREA = 64 * 64;
+    return size.cx * size.cy <= SMALL_AREA ? 3 : 2;
+}
+
 Canvas Shrink(const Surface& pSurface, SIZE size, int nFactor)
 {
     Canvas canvas(size.cx, size.cy);
@@ -54,9 +62,9 @@ Canvas Shrink(const Surface& pSurface, SIZE size, int nFactor)
                 g += nPixel >> 8 & 255;
                 b += nPixel & 255;
             }
-        const auto straight = [&](U32 nSum) { return U8(std::min((nSum * 255 + a / 2) / a, 255u)); };
+        const auto Straight = [&](U32 nSum) { return U8(std::min((nSum * 255 + a / 2) / a, 255u)); };
         if (a)
-            colour = {straight(r), straight(g), straight(b), U8(a / (nFactor * nFactor))};
+            colour = {Straight(r), Straight(g), Straight(b), U8(a / (nFactor * nFactor))};
     });
     return canvas;
 }
@@ -79,7 +87,7 @@ std::string SvgText(const Drawing& drawing, SIZE size)
 
 Canvas Render(const Drawing& drawing, SIZE size)
 {
-    const int nFactor = size.cx * size.cy <= 64 * 64 ? 3 : 2;
+    const int nFactor = OversamplingFor(size);
     const int cx = size.cx * nFactor, cy = size.cy * nFactor;
     const std::string sSvg = SvgText(drawing, {cx, cy});
 
@@ -95,19 +103,24 @@ Canvas Render(const Drawing& drawing, SIZE size)
     return canvas;
 }
 
+RECT InkedArea(const Canvas& canvas, U8 nLeastOpacity)
+{
+    RECT rcInk;
+    for (int y = 0; y < canvas.nHeight; ++y)
+        for (int x = 0; x < canvas.nWidth; ++x)
+            if (canvas.At(x, y).a >= nLeastOpacity)
+                rcInk = UnionRect(rcInk, RectAt(x, y, 1, 1));
+    return rcInk;
+}
+
 Drawing CropToInk(Drawing drawing)
 {
     constexpr int PROBE = 128;
     double fLeft = 0, fTop = 0, fWidth = 0, fHeight = 0;
     std::istringstream(drawing.sViewBox) >> fLeft >> fTop >> fWidth >> fHeight;
 
-    RECT rcInk{PROBE, PROBE, 0, 0};
-    Render(drawing, {PROBE, PROBE}).ForEach([&](int x, int y, Colour colour) {
-        if (colour.a >= 128)
-            rcInk = {std::min(rcInk.left, x), std::min(rcInk.top, y), std::max(rcInk.right, x + 1),
-                     std::max(rcInk.bottom, y + 1)};
-    });
-    if (rcInk.Width() <= 0)
+    const RECT rcInk = InkedArea(Render(drawing, {PROBE, PROBE}), HALF_COVERED);
+    if (IsRectEmpty(rcInk))
         Fail("the drawing is empty");
 
     const double fUnit = std::max(fWidth, fHeight) / PROBE;

@@ -14,6 +14,9 @@ std::string SvgText(const Drawing& drawing, SIZE size);
 // The drawing's view box, as large as it fits, in the middle of a canvas of this size.
 Canvas Render(const Drawing& drawing, SIZE size);
 
+// The box around all pixels of at least that opacity; empty if there are none.
+RECT InkedArea(const Canvas& canvas, U8 nLeastOpacity);
+
 // Narrows the view box to what is drawn in it.
 Drawing CropToInk(Drawing drawing);
 

@@ -76,16 +76,16 @@ Words FindSources(std::string_view sEnding)
 void WriteDependencies(const std::filesystem::path& file, const std::filesystem::path& target)
 {
     std::ofstream out(file);
-    const auto writePath = [&](const std::filesystem::path& path) {
+    const auto WritePath = [&](const std::filesystem::path& path) {
         for (const char c : path.string())
             out << (c == ' ' ? "\\" : "") << c;
     };
-    writePath(target);
+    WritePath(target);
     out << ": ";
-    writePath(sourceFolder); // with an empty list, the step would run in every build
+    WritePath(sourceFolder); // with an empty list, the step would run in every build
     for (const auto& [sName, sText] : sourcesRead) {
         out << " \\\n  ";
-        writePath(sourceFolder / sName);
+        WritePath(sourceFolder / sName);
     }
     out << '\n';
 }

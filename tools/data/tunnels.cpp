@@ -32,12 +32,12 @@ float SoftMin(float a, float b, float fRounding)
 // Each variant has its own bumps, which die away at the cell's edges so that any two variants meet.
 float Bumps(float fAlong, int nSide, int nVariant)
 {
-    const auto bumps = [&](int nSeed) {
+    const auto Bumps = [&](int nSeed) {
         const float u = fAlong / SIZE_F;
         return 0.7f * Noise(u, 0, 4, 1, nSeed) + 0.45f * Noise(u, 0, 11, 1, nSeed + 50);
     };
     const float fOwn = Ease(0, 9, std::fmin(fAlong, SIZE_F - fAlong));
-    return fOwn * bumps(7 + nSide * TUNNEL_VARIANTS + nVariant);
+    return fOwn * Bumps(7 + nSide * TUNNEL_VARIANTS + nVariant);
 }
 
 // Sides count right, up, left, down. Floors stay nearly level, for feet and houses.
@@ -49,7 +49,12 @@ float SideClearance(int nSide, int nVariant, float x, float y)
     return aFromEdge[nSide] - WALL - std::fmax(fBump, -2.f);
 }
 
-// Corner n lies between side n and the next, and is bit 4 + n of the code.
+// Corner n lies between side n and the next.
+bool HasCorner(int nOpenCode, int nCorner)
+{
+    return nOpenCode & CORNER_UpRight << nCorner;
+}
+
 bool CornerFits(int nOpenCode, int nCorner)
 {
     return nOpenCode & 1 << nCorner && nOpenCode & 1 << (nCorner + 1) % 4;
@@ -57,12 +62,12 @@ bool CornerFits(int nOpenCode, int nCorner)
 
 float CellClearance(int nOpenCode, int nVariant, float x, float y)
 {
-    const auto side = [&](int n) { return nOpenCode & 1 << n ? FAR : SideClearance(n, nVariant, x, y); };
-    const float fWalls = std::fmin(side(0), side(2));
-    float fClear = SoftMin(SoftMin(fWalls, side(1), ROOF_ROUNDING), side(3), FLOOR_ROUNDING);
+    const auto Side = [&](int n) { return nOpenCode & 1 << n ? FAR : SideClearance(n, nVariant, x, y); };
+    const float fWalls = std::fmin(Side(0), Side(2));
+    float fClear = SoftMin(SoftMin(fWalls, Side(1), ROOF_ROUNDING), Side(3), FLOOR_ROUNDING);
     for (int n = 0; n < 4; ++n) {
         const float dx = n == 0 || n == 3 ? SIZE_F - x : x, dy = n < 2 ? y : SIZE_F - y;
-        if (CornerFits(nOpenCode, n) && !(nOpenCode & 16 << n))
+        if (CornerFits(nOpenCode, n) && !HasCorner(nOpenCode, n))
             fClear = std::fmin(fClear, std::hypot(dx, dy) - WALL);
     }
     return fClear;
@@ -98,16 +103,16 @@ Image MaskOf(const Clearance& clearance, int nVariant)
 Image DigMask(int nSide, int nVariant, float fReach, float fFrom)
 {
     const int nThrough = nSide % 2 ? SIDE_Up | SIDE_Down : SIDE_Left | SIDE_Right;
-    const auto along = [=](float x, float y) { return std::array{x, SIZE_F - y, SIZE_F - x, y}[nSide]; };
+    const auto Along = [=](float x, float y) { return std::array{x, SIZE_F - y, SIZE_F - x, y}[nSide]; };
     Image mask = MaskOf(
         [&](float x, float y) {
             const float fBump = 2 * Bumps(nSide % 2 ? x : y, int(fReach), nVariant);
-            return SoftMin(CellClearance(nThrough, nVariant, x, y), fReach - along(x, y) - std::abs(fBump),
+            return SoftMin(CellClearance(nThrough, nVariant, x, y), fReach - Along(x, y) - std::abs(fBump),
                            FLOOR_ROUNDING);
         },
         nVariant);
     mask.ForEach([&](int x, int y, U8& nIndex) {
-        if (along(x + 0.5f, y + 0.5f) < fFrom)
+        if (Along(x + 0.5f, y + 0.5f) < fFrom)
             nIndex = INDEX_White;
     });
     return mask;
@@ -125,9 +130,9 @@ std::vector<int> ShapeCodes()
     std::vector<int> aCodes;
     for (int nCode = 0; nCode < 256; ++nCode)
         if (std::ranges::all_of(std::array{0, 1, 2, 3},
-                                [&](int n) { return !(nCode & 16 << n) || CornerFits(nCode, n); }))
+                                [&](int n) { return !HasCorner(nCode, n) || CornerFits(nCode, n); }))
             aCodes.push_back(nCode);
-    aCodes.push_back(SIDE_Right | SIDE_Up | SIDE_Left | SIDE_Down);
+    aCodes.push_back(SIDE_All);
     return aCodes;
 }
 

@@ -92,7 +92,8 @@ Outcome PlayVisit(const TemplePlan& plan, const Steps& aSteps, VisitSetup setup)
 // Each seed has a mood, and so a speed, of its own, lest a solution hang on one lucky tick.
 VisitSetup SetupFor(U32 nSeed, U32 nTakenMask)
 {
-    return {.nSeed = nSeed, .nTakenMask = nTakenMask, .nMood = 50 + int(nSeed - 1) * 23 % 51};
+    constexpr int LOWEST_MOOD = 50, MOODS = 51, STRIDE = 23;
+    return {.nSeed = nSeed, .nTakenMask = nTakenMask, .nMood = LOWEST_MOOD + int(nSeed - 1) * STRIDE % MOODS};
 }
 
 std::string MissingLabels(const TemplePlan& plan, U32 nMask)

@@ -10,14 +10,13 @@
 
 namespace {
 
-constexpr Colour INK = {22, 12, 12, 255};
 constexpr int OPAQUE = 255;
 
 // Of colours whose opacity is multiplied in.
 Colour Faded(Colour c, int nOpacity)
 {
-    const auto fade = [&](int n) { return U8((n * nOpacity + OPAQUE / 2) / OPAQUE); };
-    return {fade(c.r), fade(c.g), fade(c.b), fade(c.a)};
+    const auto Fade = [&](int n) { return U8((n * nOpacity + OPAQUE / 2) / OPAQUE); };
+    return {Fade(c.r), Fade(c.g), Fade(c.b), Fade(c.a)};
 }
 
 void Cover(Colour& below, Colour above)
@@ -39,24 +38,7 @@ Drawing Posed(const std::string& sDrawing, const Variables& settings)
         ApplyMotion(settings.at("motion"), ToInteger(variables["frame"]), variables);
     for (const auto& [sName, sValue] : settings)
         variables[sName] = sValue;
-
-    Drawing drawing = ExpandDrawing(sDrawing, variables);
-    if (settings.contains("view")) {
-        drawing.sViewBox = settings.at("view");
-        std::ranges::replace(drawing.sViewBox, ',', ' ');
-    }
-    return drawing;
-}
-
-RECT InkedArea(Canvas& canvas)
-{
-    RECT rcInk{canvas.nWidth, canvas.nHeight, 0, 0};
-    canvas.ForEach([&](int x, int y, Colour colour) {
-        if (colour.a != 0)
-            rcInk = {std::min(rcInk.left, x), std::min(rcInk.top, y), std::max(rcInk.right, x + 1),
-                     std::max(rcInk.bottom, y + 1)};
-    });
-    return rcInk.Width() > 0 ? rcInk : RECT{};
+    return ExpandDrawing(sDrawing, variables);
 }
 
 // A soft dark line around it, for which it grows by a pixel on each side.
@@ -68,7 +50,7 @@ Canvas Outlined(const Canvas& source)
         for (int nRow = y - 2; nRow <= y; ++nRow)
             for (int nColumn = x - 2; nColumn <= x; ++nColumn)
                 nNear += source.Has(nColumn, nRow) ? source.At(nColumn, nRow).a : 0;
-        colour = Faded(INK, std::min(nNear / 2, OPAQUE));
+        colour = Faded(OUTLINE_INK, std::min(nNear / 2, OPAQUE));
         if (source.Has(x - 1, y - 1))
             Cover(colour, source.At(x - 1, y - 1));
     });
@@ -98,8 +80,9 @@ cCel::cCel(const std::string& sDrawing, const Variables& settings)
     std::istringstream(drawing.sViewBox) >> fLeft >> fTop >> fWidth >> fHeight;
     const float fZoom = NumberOr(settings, "zoom", 1);
 
-    Canvas whole = Render(drawing, {int(std::lround(fWidth * fZoom)), int(std::lround(fHeight * fZoom))});
-    const RECT rcInk = InkedArea(whole);
+    const Canvas whole =
+        Render(drawing, {int(std::lround(fWidth * fZoom)), int(std::lround(fHeight * fZoom))});
+    const RECT rcInk = InkedArea(whole, 1);
     ink = whole.Cut(rcInk.left, rcInk.top, rcInk.Width(), rcInk.Height());
     for (Colour& c : ink.aPixels)
         c = Faded({c.r, c.g, c.b, OPAQUE}, c.a);

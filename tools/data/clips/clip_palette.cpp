@@ -106,10 +106,10 @@ Image cClipPalette::Map(const Canvas& frame)
     Image image(frame.nWidth, frame.nHeight);
     image.ForEach([&](int x, int y, U8& nIndex) {
         const Colour c = frame.At(x, y);
-        const auto shifted = [nShift = aDither[y & 1][x & 1]](int n) {
+        const auto Shifted = [nShift = aDither[y & 1][x & 1]](int n) {
             return std::clamp(n + nShift, 0, 255);
         };
-        const int r = shifted(c.r), g = shifted(c.g), b = shifted(c.b);
+        const int r = Shifted(c.r), g = Shifted(c.g), b = Shifted(c.b);
         S16& nKnown = anNearest[BinOf(r, g, b)];
         if (nKnown < 0)
             nKnown = Nearest(r, g, b);

@@ -27,7 +27,7 @@ int MouthStep(const ClipScript& script, int nFrame)
 Variables FillInSettings(const Words& aSettings, Variables variables)
 {
     for (const std::string& sSetting : aSettings)
-        if (!variables.contains(sSetting.substr(0, sSetting.find('='))))
+        if (!variables.contains(ParseSetting(sSetting).sName))
             Assign(sSetting, variables);
     std::erase_if(variables, [](const auto& variable) { return variable.first.starts_with('_'); });
     return variables;
@@ -50,14 +50,14 @@ void Darkness::LayOn(Canvas& frame) const
 
 cStage::cStage(const ClipScript& script) : size(script.size)
 {
-    const auto frameAt = [&](double fSeconds) { return int(std::lround(fSeconds * script.nRate)); };
-    const auto secondsOf = [&](int nFrames) { return NumberText(double(nFrames) / script.nRate); };
-    aFrames.resize(frameAt(script.fSeconds));
+    const auto FrameAt = [&](double fSeconds) { return int(std::lround(fSeconds * script.nRate)); };
+    const auto SecondsOf = [&](int nFrames) { return NumberText(double(nFrames) / script.nRate); };
+    aFrames.resize(FrameAt(script.fSeconds));
     for (const Appearance& appearance : script.aAppearances) {
-        const int nFirst = frameAt(appearance.fFrom), nSceneStart = frameAt(appearance.fSceneStart);
-        for (int nFrame = std::max(nFirst, nSceneStart); nFrame < frameAt(appearance.fTo); ++nFrame) {
-            const Variables clock = {{"_t", secondsOf(nFrame - nSceneStart)},
-                                     {"_age", secondsOf(nFrame - nFirst)},
+        const int nFirst = FrameAt(appearance.fFrom), nSceneStart = FrameAt(appearance.fSceneStart);
+        for (int nFrame = std::max(nFirst, nSceneStart); nFrame < FrameAt(appearance.fTo); ++nFrame) {
+            const Variables clock = {{"_t", SecondsOf(nFrame - nSceneStart)},
+                                     {"_age", SecondsOf(nFrame - nFirst)},
                                      {"_f", std::to_string(nFrame - nFirst)},
                                      {"_voice", std::to_string(MouthStep(script, nFrame))}};
             Within(appearance.sDrawing, [&] {

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The speaker writes a WAVE header that lacks its lengths, and then 16-bit samples at AUDIO_RATE.
+// espeak-ng writes a WAVE header that lacks its lengths, and then 16-bit samples at AUDIO_RATE.
 constexpr std::size_t HEADER_SAMPLES = 44 / sizeof(S16);
 
 std::string ShellQuoted(const std::string& sText)

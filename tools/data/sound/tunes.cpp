@@ -14,6 +14,15 @@ constexpr int OCTAVE = 12;
 constexpr U8 CONTROL_Volume = 7;
 constexpr U8 CONTROL_Pan = 10;
 constexpr U8 CONTROL_Reverb = 91;
+constexpr U8 REVERB_Depth = 70;
+constexpr U8 STATUS_Meta = 0xFF;
+constexpr U8 META_Tempo = 0x51;
+constexpr U8 META_EndOfTrack = 0x2F;
+
+constexpr int VELOCITY_Stressed = 78;
+constexpr int VELOCITY_Plain = 66;
+constexpr int VELOCITY_Spread = 12;
+constexpr int TICKS_BETWEEN_NOTES = 3;
 
 // A note's or a figure's word without its length, and that length in eighths.
 struct Step {
@@ -98,7 +107,7 @@ public:
 
     Bytes Finish()
     {
-        aEvents.push_back({nNow, {0xFF, 0x2F, 0}}); // the end of the track
+        aEvents.push_back({nNow, {STATUS_Meta, META_EndOfTrack, 0}});
         std::ranges::stable_sort(aEvents, {}, &Event::nTick);
         Bytes aTrack;
         for (int nTick = 0; const Event& event : aEvents) {
@@ -116,7 +125,7 @@ public:
 private:
     void SetTempo(int nQuartersPerMinute)
     {
-        aEvents.push_back({nNow, {0xFF, 0x51, 3}});
+        aEvents.push_back({nNow, {STATUS_Meta, META_Tempo, 3}});
         AppendBigEndian(aEvents.back().aBytes, 60'000'000 / nQuartersPerMinute, 3);
     }
 
@@ -128,7 +137,7 @@ private:
         aEvents.push_back({0, {U8(MIDI_Program | nChannel), Number(2)}});
         aEvents.push_back({0, {U8(MIDI_Control | nChannel), CONTROL_Volume, Number(3)}});
         aEvents.push_back({0, {U8(MIDI_Control | nChannel), CONTROL_Pan, Number(4)}});
-        aEvents.push_back({0, {U8(MIDI_Control | nChannel), CONTROL_Reverb, 70}});
+        aEvents.push_back({0, {U8(MIDI_Control | nChannel), CONTROL_Reverb, REVERB_Depth}});
     }
 
     void SetFigure(Voice& voice, std::span<const std::string> aWords) const
@@ -190,11 +199,11 @@ private:
     void AddNote(const Voice& voice, int nKey, int nEighth, int nEighths)
     {
         const int nTick = nNow + nEighth * TICKS_PER_EIGHTH;
-        const int nVelocity =
-            (nEighth % nBar == 0 ? 78 : 66) + int(12 * Scatter(nTick, nKey, voice.nChannel));
+        const int nVelocity = (nEighth % nBar == 0 ? VELOCITY_Stressed : VELOCITY_Plain) +
+                              int(VELOCITY_Spread * Scatter(nTick, nKey, voice.nChannel));
         aEvents.push_back({nTick, {U8(MIDI_NoteOn | voice.nChannel), U8(nKey), U8(nVelocity)}});
-        aEvents.push_back(
-            {nTick + nEighths * TICKS_PER_EIGHTH - 3, {U8(MIDI_NoteOff | voice.nChannel), U8(nKey), 0}});
+        aEvents.push_back({nTick + nEighths * TICKS_PER_EIGHTH - TICKS_BETWEEN_NOTES,
+                           {U8(MIDI_NoteOff | voice.nChannel), U8(nKey), 0}});
     }
 
     int nBar = 8; // eighths
