@@ -1,6 +1,5 @@
 #include "data/catalogue.h"
 
-#include "data/expression.h"
 #include "storage/library_format.h"
 
 #include <set>

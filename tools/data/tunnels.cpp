@@ -1,13 +1,13 @@
 #include "data/tunnels.h"
 
 #include "data/noise.h"
+#include "gfx/tiles.h"
 #include "world/grid.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr U32 SPRITE_Tunnels = 2000070;
 constexpr U32 SPRITE_DigAhead = 1000011; // + 10 x side + variant
 constexpr U32 SPRITE_DigHere = 1000015;
 constexpr int DIG_AHEAD_FRAMES = 10;

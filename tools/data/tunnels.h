@@ -3,8 +3,6 @@
 
 #include "data/catalogue.h"
 
-constexpr int TUNNEL_VARIANTS = 3;
-
 Image MakeTunnelMask(int nOpenCode, int nVariant);
 
 // The set of all shapes, and the 24 sets of digging progress.

@@ -51,7 +51,7 @@ bool ServeAtFair(cMaterialStore& store)
 }
 
 // The gloomier the dwarf, the longer and the better it sleeps.
-Treat Sleep(cDwarf& resident)
+Treat LetSleep(cDwarf& resident)
 {
     resident.Release();
     const int nNeed = (RESTED_MOOD - resident.nMood) / 3 - resident.nMoodBoosts;
@@ -107,7 +107,8 @@ int cHousePlace::Visit(cDwarf* pDwarf)
 {
     if (!IsRunning() && !IsDwelling() && SortOfHouse != HOUSE_Factory)
         return 0;
-    const std::optional<Treat> treat = IsDwelling() ? Sleep(*pDwarf) : Entertain(SortOfHouse, Store, *pDwarf);
+    const std::optional<Treat> treat =
+        IsDwelling() ? LetSleep(*pDwarf) : Entertain(SortOfHouse, Store, *pDwarf);
     if (!treat) {
         DebugTrace("WARNING: House isn't funny!\n");
         return 0;

@@ -88,7 +88,7 @@ private:
 
 } // namespace
 
-// The box takes the input from every window and lies in the middle of the host's, so its owner is all one.
+// The box takes the input from every window and lies in the middle of the host's, so it needs no owner.
 BoxAnswer MessageBoxA(HWND, const std::string& sText, const std::string& sCaption, U32 nType)
 {
     const ShownBox box = {sText, sCaption, nType};

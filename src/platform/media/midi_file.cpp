@@ -7,8 +7,6 @@ namespace {
 constexpr U32 ID_Header = 0x4D546864; // "MThd"
 constexpr U32 ID_Track = 0x4D54726B;  // "MTrk"
 constexpr U8 STATUS_FirstSystem = 0xF0;
-constexpr U8 STATUS_Meta = 0xFF;
-constexpr U8 META_Tempo = 0x51;
 constexpr U32 DEFAULT_TEMPO = 500000;  // microseconds a quarter note
 constexpr U32 DIVISION_Smpte = 0x8000; // time in video frames, which is not read
 

@@ -18,6 +18,11 @@ enum MidiStatus : U8 {
     MIDI_PitchBend = 0xE0,
 };
 
+// An event that is about the song, and its kinds.
+constexpr U8 STATUS_Meta = 0xFF;
+constexpr U8 META_EndOfTrack = 0x2F;
+constexpr U8 META_Tempo = 0x51;
+
 struct MidiMessage {
     U64 nMicroseconds = 0;
     U8 nStatus = 0;

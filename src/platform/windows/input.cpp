@@ -118,9 +118,21 @@ void ShowCursorFor(const Hit& hit)
         SetCursor(pWindow->windowClass.hCursor);
 }
 
+struct ButtonMessages {
+    U32 nButton;
+    UINT nDown;
+    UINT nUp;
+};
+
+constexpr ButtonMessages aButtonMessages[] = {
+    {MK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP},
+    {MK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP},
+    {MK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP},
+};
+
 bool IsPress(UINT nMessage)
 {
-    return nMessage == WM_LBUTTONDOWN || nMessage == WM_RBUTTONDOWN || nMessage == WM_MBUTTONDOWN;
+    return std::ranges::count(aButtonMessages, nMessage, &ButtonMessages::nDown) > 0;
 }
 
 std::optional<MSG> RouteMouse(UINT nMessage, const Window& receiver)
@@ -173,7 +185,8 @@ std::optional<MSG> Route(const InputEvent& event, const Window& receiver)
 
 MSG KeyMessage(UINT nMessage, const KeyStroke& stroke)
 {
-    return {nullptr, nMessage, stroke.nVirtualKey, stroke.bRepeated ? 2 : 1};
+    const int nRepeatCount = stroke.bRepeated ? 2 : 1;
+    return {nullptr, nMessage, stroke.nVirtualKey, nRepeatCount};
 }
 
 HWND FocusIn(const Window* pTopLevel)
@@ -193,10 +206,10 @@ void PutMouseButton(U32 nButton, bool bDown)
 {
     U32& nButtons = TheInput().nReportedButtons;
     nButtons = bDown ? nButtons | nButton : nButtons & ~nButton;
-    const UINT nPress = nButton == MK_LBUTTON   ? WM_LBUTTONDOWN
-                        : nButton == MK_RBUTTON ? WM_RBUTTONDOWN
-                                                : WM_MBUTTONDOWN;
-    Put({nullptr, bDown ? nPress : nPress + 1});
+    for (const ButtonMessages& messages : aButtonMessages) {
+        if (messages.nButton == nButton)
+            Put({nullptr, bDown ? messages.nDown : messages.nUp});
+    }
 }
 
 void PutMouseWheel(int nSteps)

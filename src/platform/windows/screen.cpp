@@ -2,8 +2,8 @@
 
 #include "platform/system/lasting.h"
 #include "platform/system/paths.h"
-#include "platform/system/scheduler.h"
 #include "platform/test_control.h"
+#include "platform/threads.h"
 #include "platform/windows/desktop.h"
 
 #include <cstdlib>

@@ -1,7 +1,6 @@
 #include "ui/controls/history_curves.h"
 
 #include "ui/panel/panel_art.h"
-#include "world/material.h"
 
 #include <algorithm>
 

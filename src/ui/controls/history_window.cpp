@@ -11,6 +11,7 @@ namespace {
 // Three slots side by side: plain, with its parts lit, and with the lamp on and the second pen covered.
 constexpr int PICTURE_SlotSheet = 5188;
 constexpr int PICTURE_Stored = 5107;
+enum SheetColumn : U8 { SHEET_Plain, SHEET_Lit, SHEET_Switched };
 constexpr SIZE SLOT = {32, 66};
 constexpr int SLOT_PITCH = 34;
 constexpr int SLOTS = 12;
@@ -26,7 +27,7 @@ bool HasSecondLine(int nCurve)
            GetHistorySource(pHistory->aCurveSource[nCurve]).IsMaterial();
 }
 
-void DrawSheetPart(HDC hdc, int nColumn, const RECT& rcPart)
+void DrawSheetPart(HDC hdc, SheetColumn nColumn, const RECT& rcPart)
 {
     DrawPicturePart(hdc, 0, rcPart.top, PICTURE_SlotSheet, OffsetRect(rcPart, nColumn * SLOT.cx, 0));
 }
@@ -159,11 +160,11 @@ void cHistoryWindow::DrawSelector(HDC hdc) const
 void cHistoryWindow::DrawSelectorSlot(HDC hdc, int nSlot) const
 {
     const bool bHot = hot && hot->nSlot == nSlot;
-    DrawSheetPart(hdc, 0, {0, 0, SLOT.cx, SLOT.cy});
+    DrawSheetPart(hdc, SHEET_Plain, {0, 0, SLOT.cx, SLOT.cy});
     if (pHistory->abCurveOn[nSlot])
-        DrawSheetPart(hdc, 2, arcParts[PART_Lamp]);
+        DrawSheetPart(hdc, SHEET_Switched, arcParts[PART_Lamp]);
     if (bHot)
-        DrawSheetPart(hdc, 1, arcParts[hot->nPart]);
+        DrawSheetPart(hdc, SHEET_Lit, arcParts[hot->nPart]);
     if (pHistory->aCurveSource[nSlot] < 0)
         return;
 
@@ -173,5 +174,5 @@ void cHistoryWindow::DrawSelectorSlot(HDC hdc, int nSlot) const
     if (HasSecondLine(nSlot))
         DrawPenSample(hdc, arcParts[PART_SecondPen], pHistory->aCurvePen2[nSlot]);
     else
-        DrawSheetPart(hdc, 2, arcParts[PART_SecondPen]);
+        DrawSheetPart(hdc, SHEET_Switched, arcParts[PART_SecondPen]);
 }

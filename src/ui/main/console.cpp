@@ -3,6 +3,7 @@
 #include "audio/sound.h"
 #include "colony/creatures/dwarf.h"
 #include "colony/events.h"
+#include "colony/places/entry.h"
 #include "colony/places/heap.h"
 #include "colony/places/house_sorts.h"
 #include "core/crc.h"
@@ -26,8 +27,7 @@ namespace {
 
 // The numbers are outside input. Each is cut to what the game can bear.
 constexpr long MAX_NUMBER = 1'000'000;
-constexpr int MAX_TICK_PERIOD = 1000; // ms; the threads' handshakes time out after a few seconds
-constexpr int LAST_TEMPLE_LEVEL = 62;
+constexpr int MAX_TICK_PERIOD = 1000;   // ms; the threads' handshakes time out after a few seconds
 constexpr int MAX_CLONED_COLONY = 1000; // dwarfs
 
 using Reply = std::optional<std::string>;
@@ -71,7 +71,7 @@ Reply ForceLevel(int nLevel, int)
 {
     if (nLevel == 0)
         return Toggle<bLightOff>(0, 0);
-    nForceJrLevel = std::clamp(nLevel, 0, LAST_TEMPLE_LEVEL);
+    nForceJrLevel = std::clamp(nLevel, 0, TEMPLE_NumOfLevels);
     return REPLY_Done;
 }
 

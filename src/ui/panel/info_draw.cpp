@@ -126,10 +126,10 @@ void DrawControlOf(const Canvas& canvas, const cDwarf& dwarf)
     }
 }
 
-// Above 80 per cent a mine's bars end in ticks.
 void DrawMineBar(HDC hdc, int x, int nPercent, BarColour nColour)
 {
-    if (nPercent > 80)
+    constexpr int TICKED_ABOVE = 80;
+    if (nPercent > TICKED_ABOVE)
         DrawTickedBar(hdc, x, nPercent, nColour);
     else
         DrawFieldBar(hdc, x, nPercent + 1, nColour);
@@ -138,22 +138,25 @@ void DrawMineBar(HDC hdc, int x, int nPercent, BarColour nColour)
 void DrawProps(HDC hdc, const cMiningPlace& mine)
 {
     constexpr int FULL_STOCK = 50;
+    constexpr int PERCENT_Lacking = 10, PERCENT_Alarming = 5;
     const int nPercent = ScaleAmount(mine.nProps, FULL_STOCK, 100);
     DrawSlotFields(hdc, false);
     DrawIcon(hdc, 4, 0, SmallIconOf(mine.nPropMaterial));
-    if (nPercent < 10)
+    if (nPercent < PERCENT_Lacking)
         DrawIcon(hdc, 4, 0, PICTURE_MarkLacking);
-    if (nPercent > 5 || bBlinkPhase)
-        DrawMineBar(hdc, SLOT_BAR_LEFT, nPercent, nPercent > 5 ? BAR_Green : BAR_Red);
+    const bool bAlarming = nPercent <= PERCENT_Alarming;
+    if (!bAlarming || bBlinkPhase)
+        DrawMineBar(hdc, SLOT_BAR_LEFT, nPercent, bAlarming ? BAR_Red : BAR_Green);
 }
 
 void DrawControlOf(const Canvas& canvas, const cMiningPlace& mine)
 {
+    constexpr int OUTPUT_Poor = 10; // per cent
     const int nOutput = mine.GetOutput() * 100 / MINE_FULL_OUTPUT;
     switch (canvas.nId) {
     case CONTROL_Output:
         DrawPicture(canvas.hdc, 0, 0, PICTURE_BarField);
-        DrawMineBar(canvas.hdc, FIELD_BAR_LEFT, nOutput, nOutput < 10 ? BAR_Red : BAR_Green);
+        DrawMineBar(canvas.hdc, FIELD_BAR_LEFT, nOutput, nOutput < OUTPUT_Poor ? BAR_Red : BAR_Green);
         break;
     case CONTROL_Props: DrawProps(canvas.hdc, mine); break;
     case CONTROL_Ore:
@@ -172,9 +175,13 @@ void DrawPlainBar(HDC hdc, int nPercent, BarColour nColour)
 
 void DrawControlOf(const Canvas& canvas, const cGrowingPlace& plantation)
 {
+    constexpr int WATER_Dry = 11, WATER_Low = 33;
     const int nWater = plantation.nWater;
     if (canvas.nId == CONTROL_Water)
-        DrawPlainBar(canvas.hdc, nWater, nWater < 11 ? BAR_Red : nWater < 33 ? BAR_Yellow : BAR_Green);
+        DrawPlainBar(canvas.hdc, nWater,
+                     nWater < WATER_Dry   ? BAR_Red
+                     : nWater < WATER_Low ? BAR_Yellow
+                                          : BAR_Green);
 }
 
 void DrawControlOf(const Canvas& canvas, const cWayPlace& way)

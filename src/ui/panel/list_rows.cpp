@@ -19,6 +19,7 @@ constexpr int PICTURE_Site = 5196;
 constexpr int PICTURE_Separator = 30141;
 
 constexpr int X_Picture = 32;
+constexpr int X_Name = 72;
 constexpr int Y_Icon = 2;
 constexpr int Y_Text = 8;
 constexpr int Y_Middle = 14;
@@ -47,7 +48,7 @@ void DrawFrame(HDC hdc)
 
 void DrawPictureAndName(HDC hdc, cInfo& info, int nPicture, bool bSite = false)
 {
-    DrawText(hdc, 72, Y_Text, GetInfoName(&info, false));
+    DrawText(hdc, X_Name, Y_Text, GetInfoName(&info, false));
     DrawAtMiddle(hdc, X_Picture, nPicture);
     if (bSite)
         DrawIcon(hdc, X_Picture, Y_Icon, PICTURE_Site);
@@ -65,8 +66,9 @@ void DrawDots(HDC hdc, int nThere, int nWanted)
 
 void DrawWorkers(HDC hdc, const cWorkPlace& place)
 {
+    constexpr int X_First = 96, PITCH = 12;
     for (int nPlace = 0; nPlace < MOST_WORKERS; ++nPlace)
-        DrawIcon(hdc, 96 + 12 * nPlace, 8,
+        DrawIcon(hdc, X_First + PITCH * nPlace, Y_Text,
                  FigureFor(nPlace, place.nInside, place.nWorkersCalled, place.nWorkersWanted));
 }
 
@@ -76,7 +78,7 @@ public:
     explicit cColumns(HDC hdcRow) : hdc(hdcRow) {}
 
     bool IsEmpty() const { return x == X_Right; }
-    void AddIcon(int nIcon) { DrawIcon(hdc, x -= 30, Y_Icon, nIcon); }
+    void AddIcon(int nIcon) { DrawIcon(hdc, x -= PITCH, Y_Icon, nIcon); }
 
     void AddStock(int nMaterial, int nMark, int nHeight, bool bRed)
     {
@@ -88,6 +90,7 @@ public:
 
 private:
     static constexpr int X_Right = 416;
+    static constexpr int PITCH = 30;
     HDC hdc;
     int x = X_Right;
 };
@@ -113,13 +116,14 @@ void DrawStock(HDC hdc, const cMaterialStore& store)
 // Read from the left: inputs, an arrow, products.
 void DrawProduction(HDC hdc, const cHousePlace& house)
 {
+    constexpr int RED_ProductBelow = 33, RED_InputAbove = 66; // per cent
     const cMaterialStore& store = house.Store;
     const auto IsInput = [](const cStoreSlot& slot) { return slot.Has(SLOT_Input | SLOT_LockedInput); };
     cColumns columns(hdc);
     for (const cStoreSlot& slot : store.Slots()) {
         if (!IsInput(slot))
             columns.AddStock(slot.nMaterial, 0, ShareOf(store, slot, GAUGE_HEIGHT),
-                             ShareOf(store, slot, 100) < 33);
+                             ShareOf(store, slot, 100) < RED_ProductBelow);
     }
     if (columns.IsEmpty() && house.nSubKind == WORKPLACE_SUBKIND_Entertainment)
         columns.AddIcon(GetObjectIcon(&house));
@@ -130,14 +134,16 @@ void DrawProduction(HDC hdc, const cHousePlace& house)
         const bool bLacking = slot.Has(SLOT_Preferred) || (nHeight == 0 && house.IsComplete());
         if (IsInput(slot))
             columns.AddStock(slot.nMaterial, bLacking ? PICTURE_MarkLacking : 0, nHeight,
-                             ShareOf(store, slot, 100) > 66);
+                             ShareOf(store, slot, 100) > RED_InputAbove);
     }
 }
 
 void DrawResidents(HDC hdc, const cHousePlace& house)
 {
-    for (int nPlace = 0; nPlace < 32; ++nPlace)
-        DrawIcon(hdc, 134 + 14 * (nPlace % 16), 2 + 13 * (nPlace / 16),
+    constexpr int X_First = 134, ROWS = 2, PER_ROW = 16;
+    constexpr SIZE PITCH = {14, 13};
+    for (int nPlace = 0; nPlace < ROWS * PER_ROW; ++nPlace)
+        DrawIcon(hdc, X_First + PITCH.cx * (nPlace % PER_ROW), Y_Icon + PITCH.cy * (nPlace / PER_ROW),
                  FigureFor(nPlace, house.nInside, house.nBooked, house.nCapacity));
 }
 
@@ -158,26 +164,27 @@ void DrawRow(HDC hdc, cHousePlace& house)
 // The dwarf's errand moves to the right, towards its workplace, as the route gets shorter.
 void DrawRow(HDC hdc, cDwarf& dwarf)
 {
-    constexpr int X_Source = 146, X_Goal = 342;
+    constexpr int X_Source = 146, X_WayStart = 178, X_Goal = 342, X_Tool = 384;
+    constexpr int WAY_STEPS = 110, LOAD_WIDTH = 32;
     DrawPictureAndName(hdc, dwarf, GetObjectIcon(&dwarf));
     if (!dwarf.pHome)
         DrawIcon(hdc, 52, 6, PICTURE_Homeless);
 
-    int x = 178 + std::max(110 - dwarf.nStepsLeft, 0);
+    int x = X_WayStart + std::max(WAY_STEPS - dwarf.nStepsLeft, 0);
     if (const int nLoad = SmallIconOf(dwarf.matLoad.GetLargest())) {
         DrawIcon(hdc, dwarf.pCommander ? x : X_Source, Y_Icon, nLoad);
-        x += 32;
+        x += LOAD_WIDTH;
     }
     DrawIcon(hdc, x, Y_Icon, ErrandIconOf(dwarf));
     if (dwarf.pCommander)
         DrawAtMiddle(hdc, dwarf.nCommand == COMMAND_Fetch ? X_Source : X_Goal,
                      GetObjectIcon(dwarf.pCommander));
-    DrawIcon(hdc, 384, Y_Icon, SmallIconOf(ToolOf(dwarf)));
+    DrawIcon(hdc, X_Tool, Y_Icon, SmallIconOf(ToolOf(dwarf)));
 }
 
 void DrawRow(HDC hdc, cMiningPlace& mine)
 {
-    constexpr int MOST_LUMPS = 8;
+    constexpr int MOST_LUMPS = 8, X_LumpsEnd = 358, LUMP_PITCH = 28;
     DrawDots(hdc, mine.nInside, mine.nWorkersWanted);
     DrawPictureAndName(hdc, mine, SmallIconOf(mine.nOreKind), !mine.bBuilt);
     if (mine.bClosing) {
@@ -188,16 +195,17 @@ void DrawRow(HDC hdc, cMiningPlace& mine)
     cColumns(hdc).AddStock(mine.nPropMaterial, nProps == 0 ? PICTURE_MarkLacking : 0, nProps, nProps < 10);
     for (int nLump = 1; nLump <= std::min(mine.GetOutput() * MOST_LUMPS / MINE_FULL_OUTPUT, MOST_LUMPS);
          ++nLump)
-        DrawIcon(hdc, 358 - 28 * nLump, Y_Icon, SmallIconOf(mine.nOreKind));
+        DrawIcon(hdc, X_LumpsEnd - LUMP_PITCH * nLump, Y_Icon, SmallIconOf(mine.nOreKind));
 }
 
 void DrawRow(HDC hdc, cWayPlace& way)
 {
+    constexpr int X_Material = 62, X_AgeField = 289, X_AgeBar = 301;
     DrawAtMiddle(hdc, X_Picture, GetObjectIcon(&way));
-    DrawIcon(hdc, 62, Y_Icon, SmallIconOf(way.BuildingMaterial()));
+    DrawIcon(hdc, X_Material, Y_Icon, SmallIconOf(way.BuildingMaterial()));
     DrawWorkers(hdc, way);
-    DrawPicturePart(hdc, 289, 3, PICTURE_BarField, RectAt(1, 1, 126, 22));
-    DrawBar(hdc, {301, 10, 301 + way.nAge, 19}, AgeColour(way.nAge));
+    DrawPicturePart(hdc, X_AgeField, 3, PICTURE_BarField, RectAt(1, 1, 126, 22));
+    DrawBar(hdc, {X_AgeBar, 10, X_AgeBar + way.nAge, 19}, AgeColour(way.nAge));
 }
 
 void DrawRow(HDC hdc, cGrowingPlace& plantation)
@@ -208,17 +216,18 @@ void DrawRow(HDC hdc, cGrowingPlace& plantation)
 
 void DrawRow(HDC hdc, cPostIt& note)
 {
+    constexpr int X_Alarm = 62, X_Lines = 102;
     const bool bRinging = note.nAlarm == ALARM_RunOut;
     const COLORREF nColour = bRinging ? RGB(255, 255, 0) : TEXT_White;
     if (!bRinging || !bBlinkPhase)
         DrawAtMiddle(hdc, X_Picture, GetObjectIcon(&note));
     if (note.nAlarm != 0)
-        DrawText(hdc, 62, Y_Text, note.AlarmText(), nColour);
+        DrawText(hdc, X_Alarm, Y_Text, note.AlarmText(), nColour);
 
     const auto [sFirst, sSecond] = SplitNoteText(note.sText);
     const bool bBoth = !sFirst.empty() && !sSecond.empty();
-    DrawText(hdc, 102, bBoth ? 0 : Y_Text, sFirst, nColour);
-    DrawText(hdc, 102, bBoth ? Y_Middle : Y_Text, sSecond, nColour);
+    DrawText(hdc, X_Lines, bBoth ? 0 : Y_Text, sFirst, nColour);
+    DrawText(hdc, X_Lines, bBoth ? Y_Middle : Y_Text, sSecond, nColour);
 }
 
 template <class Kind>

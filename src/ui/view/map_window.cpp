@@ -3,7 +3,6 @@
 #include "core/application.h"
 #include "core/modes.h"
 #include "gfx/screen.h"
-#include "platform/wing.h"
 #include "scene/mini_map.h"
 #include "storage/blocks.h"
 #include "storage/library.h"

@@ -15,9 +15,6 @@ constexpr U8 CONTROL_Volume = 7;
 constexpr U8 CONTROL_Pan = 10;
 constexpr U8 CONTROL_Reverb = 91;
 constexpr U8 REVERB_Depth = 70;
-constexpr U8 STATUS_Meta = 0xFF;
-constexpr U8 META_Tempo = 0x51;
-constexpr U8 META_EndOfTrack = 0x2F;
 
 constexpr int VELOCITY_Stressed = 78;
 constexpr int VELOCITY_Plain = 66;
