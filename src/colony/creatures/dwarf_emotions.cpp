@@ -13,6 +13,26 @@ namespace {
 
 constexpr int SOUND_FirstCry = 10014; // the later ones are for deeper falls
 
+// The values of nTimer at which something happens. It counts down, so a higher one plays a part again.
+constexpr int TIMER_LastTick = 1;
+constexpr int BREATHER_Start = 8; // it helps in this tick and the next
+constexpr int PLAYFUL_LoopStart = 11;
+constexpr int NAP_Undecided = 31;
+constexpr int NAP_LoopStart = 20;
+constexpr int NAP_LoopEnd = 6;
+constexpr int WORK_Stroke = 5;
+constexpr int FRIGHT_Cry = 3;
+constexpr int LANDING_Impact = 17;
+constexpr int LANDING_LoopStart = 18;
+constexpr int LANDING_LoopEnd = 7;
+
+// The moods up to which a rest helps.
+constexpr int BREATHER_UpToMood = 40;
+constexpr int NAP_UpToMood = 60;
+
+constexpr int SHUFFLE_Leash = 12; // pixels
+constexpr int SHUFFLE_Tug = 3;
+
 } // namespace
 
 int cDwarf::EmotionLength(int nOfEmotion)
@@ -28,19 +48,18 @@ int cDwarf::EmotionLength(int nOfEmotion)
     return aLengths[nOfEmotion];
 }
 
-// nTimer counts down, so setting it higher plays a part again.
 bool cDwarf::StepEmotion()
 {
     switch (nEmotion) {
     case EMOTION_Shuffle: Shuffle(); break;
     case EMOTION_Nap: Nap(); break;
     case EMOTION_Breather:
-        if (nTimer == 7 || nTimer == 8)
-            Recover(40, 2);
+        if (nTimer == BREATHER_Start || nTimer == BREATHER_Start - 1)
+            Recover(BREATHER_UpToMood, 2);
         break;
     case EMOTION_Playful:
-        if (nTimer == 1 && 50 + Random(60) < nMood)
-            nTimer = 11;
+        if (nTimer == TIMER_LastTick && 50 + Random(60) < nMood)
+            nTimer = PLAYFUL_LoopStart;
         break;
     }
 
@@ -52,27 +71,27 @@ bool cDwarf::StepEmotion()
 
 void cDwarf::Shuffle()
 {
-    if (nTimer == 1)
+    if (nTimer == TIMER_LastTick)
         DropLoadIfOnFloor();
 
     // The leash shortens towards the end, which brings the dwarf back to the centre.
-    const int nLeash = std::min<int>(12, nTimer);
+    const int nLeash = std::min<int>(SHUFFLE_Leash, nTimer);
     nOffsetX += Random(5) - 2;
     if (nOffsetX < -nLeash)
-        nOffsetX += 3;
+        nOffsetX += SHUFFLE_Tug;
     if (nOffsetX > nLeash)
-        nOffsetX -= 3;
+        nOffsetX -= SHUFFLE_Tug;
 }
 
 void cDwarf::Nap()
 {
-    if (nTimer == 31 && RandomCoin())
+    if (nTimer == NAP_Undecided && RandomCoin())
         nTimer = 0;
-    if (nTimer != 6)
+    if (nTimer != NAP_LoopEnd)
         return;
-    Recover(60, 1);
+    Recover(NAP_UpToMood, 1);
     if (nIdleState == IDLE_Resting || Random(50) > nMood)
-        nTimer = 20;
+        nTimer = NAP_LoopStart;
 }
 
 // A rest helps less, the more of them the dwarf has had since its last jobs.
@@ -80,17 +99,17 @@ void cDwarf::Recover(int nUpToMood, int nStrength)
 {
     if ((nUpToMood - nMood) / 5 < nMoodBoosts)
         return;
-    ChangeMood(nDifficulty < 30 ? 2 * nStrength : nStrength, EVENT_Contentment);
+    ChangeMood(nDifficulty < DIFFICULTY_Easy ? 2 * nStrength : nStrength, EVENT_Contentment);
     nMoodBoosts += nStrength;
 }
 
 bool cDwarf::StepEmotion2()
 {
-    if (nEmotion >= EMOTION_Farm1 && nEmotion <= EMOTION_Stay3 && nTimer == 5 && pCommander)
+    if (nEmotion >= EMOTION_Farm1 && nEmotion <= EMOTION_Stay3 && nTimer == WORK_Stroke && pCommander)
         DoEmotionWork();
     else if (nEmotion == EMOTION_Landing)
         Land();
-    else if (nEmotion == EMOTION_Fright && nTimer == 3)
+    else if (nEmotion == EMOTION_Fright && nTimer == FRIGHT_Cry)
         CryOut();
 
     if (nEmotion == EMOTION_Stretch || nEmotion == EMOTION_Daydream)
@@ -117,12 +136,12 @@ void cDwarf::DoEmotionWork()
 // The more mood the fall has cost, the longer the dwarf stays down.
 void cDwarf::Land()
 {
-    if (nTimer == 17)
+    if (nTimer == LANDING_Impact)
         DropLoadIfOnFloor();
-    if (nTimer == 7 && nStayKind > 2) {
+    if (nTimer == LANDING_LoopEnd && nStayKind > 2) {
         if (--nStayKind > 4)
             --nStayKind;
-        nTimer += 11;
+        nTimer = LANDING_LoopStart;
     }
 }
 

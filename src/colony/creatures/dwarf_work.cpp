@@ -30,6 +30,7 @@ constexpr Swing SWING_Up = {8, 13, 15, 4, 655};
 constexpr int WORK_StepTicks = 10;
 constexpr int WORK_StepBeforePause = 6;
 constexpr int WORK_Steps = 13;
+constexpr int WORK_CheckLine = 690;
 
 constexpr int LIFT_RIDE_Ticks = 18;
 constexpr int SHOWER_Ticks = 100; // the end of a stay at home
@@ -37,9 +38,9 @@ constexpr int SHOWER_Ticks = 100; // the end of a stay at home
 // A blow succeeds if a draw from this range lies above the ground layer.
 int DiggingRange()
 {
-    if (nDifficulty < 30)
+    if (nDifficulty < DIFFICULTY_Easy)
         return 8;
-    return nDifficulty < 60 ? 6 : 5;
+    return nDifficulty < DIFFICULTY_Hard ? 6 : 5;
 }
 
 void MaybeFindStones(int x, int y)
@@ -56,11 +57,13 @@ void MaybeFindStones(int x, int y)
 
 void GatherOre(cDwarf& miner, cMiningPlace& mine)
 {
-    if (miner.nTimer == 130 - miner.nMood)
+    const int nHalfLoadAt = 130 - miner.nMood;
+    const int nFullLoadAt = 360 - 3 * miner.nMood;
+    if (miner.nTimer == nHalfLoadAt)
         miner.matLoad[mine.nOreKind] = mine.nRichness / 2;
-    if (miner.nTimer == 360 - 3 * miner.nMood) {
+    if (miner.nTimer == nFullLoadAt) {
         miner.matLoad[mine.nOreKind] = mine.nRichness;
-        mine.nOreMined = S16(std::min(mine.nOreMined + mine.nRichness, 0x7FFF));
+        mine.nOreMined = S16(std::min<int>(mine.nOreMined + mine.nRichness, INT16_MAX));
     }
 }
 
@@ -139,7 +142,7 @@ bool cDwarf::StepWork()
     if (++nTimer < WORK_StepTicks)
         return false;
     nTimer = 0;
-    if (!HasCommanderOrStops(690))
+    if (!HasCommanderOrStops(WORK_CheckLine))
         return true;
     if (++nPhase == WORK_StepBeforePause) {
         nStayKind = WORK_Pause;
@@ -150,7 +153,7 @@ bool cDwarf::StepWork()
         return false;
     }
 
-    nStayKind = 0;
+    nStayKind = WORK_BeforePause;
     nPhase = 0;
     Report(WORKER_Done);
     bBusy = false;

@@ -35,7 +35,7 @@ constexpr U32 POSE_Deck2 = 2000097;
 
 int MaterialPerCell()
 {
-    return nDifficulty <= 10 ? 1 : nDifficulty <= 60 ? 5 : 10;
+    return nDifficulty <= DIFFICULTY_Easiest ? 1 : nDifficulty <= DIFFICULTY_Hard ? 5 : 10;
 }
 
 U8 PickLook(int nLength)

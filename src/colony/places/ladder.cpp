@@ -39,7 +39,7 @@ enum RungPicture {
 
 int MaterialPerRung()
 {
-    return nDifficulty <= 10 ? 1 : nDifficulty <= 60 ? 4 : 10;
+    return nDifficulty <= DIFFICULTY_Easiest ? 1 : nDifficulty <= DIFFICULTY_Hard ? 4 : 10;
 }
 
 bool IsFreeShaft(const CellBox& shaft)

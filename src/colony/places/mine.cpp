@@ -34,7 +34,9 @@ constexpr int DOOR_WAIT = 10;
 
 int StartingRichness(int nRaw)
 {
-    const int nAdjusted = nDifficulty < 30 ? nRaw + nRaw / 2 : nDifficulty > 60 ? nRaw / 2 : nRaw;
+    const int nAdjusted = nDifficulty < DIFFICULTY_Easy   ? nRaw + nRaw / 2
+                          : nDifficulty > DIFFICULTY_Hard ? nRaw / 2
+                                                          : nRaw;
     return std::min(nAdjusted, RICHNESS_Max);
 }
 

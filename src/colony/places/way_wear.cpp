@@ -85,7 +85,8 @@ void cWayPlace::Age()
 
 void cWayPlace::AgeOneStep()
 {
-    if (nIdleState == IDLE_Resting || nAge >= (nDifficulty <= 10 ? AGE_MaxWhenEasy : WAY_AGE_Max))
+    if (nIdleState == IDLE_Resting ||
+        nAge >= (nDifficulty <= DIFFICULTY_Easiest ? AGE_MaxWhenEasy : WAY_AGE_Max))
         return;
     ++nAge;
     if (BreaksMore(nAge))
@@ -98,7 +99,7 @@ int cWayPlace::WearInterval() const
 {
     const bool bRusty = nMaterialKind == WAY_Steel && nAge > 60 - nDifficulty / 3;
     const int nInterval = bRusty ? WEAR_INTERVAL_Rusty : aWearIntervals[nMaterialKind];
-    return nInterval - (nDifficulty >= 90 ? 4 : nDifficulty >= 60 ? 2 : 0);
+    return nInterval - (nDifficulty >= DIFFICULTY_Hardest ? 4 : nDifficulty >= DIFFICULTY_Hard ? 2 : 0);
 }
 
 void cWayPlace::CallRepairers()

@@ -15,6 +15,7 @@ constexpr int AXIS_PIECE = 64;
 constexpr int AXIS_WIDTH = 3;
 
 constexpr int GRAPH_LEFT = 12;
+constexpr int GRAPH_RIGHT = 10;
 constexpr int GRAPH_BELOW = 16; // the base line
 constexpr int POINT_PITCH = 5;
 constexpr int BARS_BELOW = 48;
@@ -85,14 +86,15 @@ void cHistoryWindow::DrawGraph(HDC hdc) const
     if (!pHistory)
         return;
 
+    const int xNewest = rcClient.right - GRAPH_RIGHT;
     for (int nCurve = 0; nCurve < HISTORY_CURVES; ++nCurve) {
         if (!pHistory->abCurveOn[nCurve])
             continue;
         const HistorySource source = GetHistorySource(pHistory->aCurveSource[nCurve]);
-        DrawCurve(hdc, source.nValue, pHistory->aCurvePen[nCurve], rcClient.right - 10, yBase);
+        DrawCurve(hdc, source.nValue, pHistory->aCurvePen[nCurve], xNewest, yBase);
         if (source.IsMaterial())
             DrawCurve(hdc, source.nValue + HISTORY_Carried - HISTORY_Stored, pHistory->aCurvePen2[nCurve],
-                      rcClient.right - 10, yBase);
+                      xNewest, yBase);
     }
     DrawTimeBracket(hdc);
 }

@@ -23,7 +23,7 @@ namespace {
 constexpr int PREVIEW_SECONDS = 2;
 constexpr std::array anClockMinutes = {0, 5, 10, 15, 30, 45, 60};
 
-void Click()
+void PlayClick()
 {
     PostSound(SOUND_Click, SOUND_CAT_Interface);
 }
@@ -93,13 +93,13 @@ void cInfoWindow::OnCommand(int nId, int nCode)
     case CONTROL_Home: CentreMainViewOnObject(pDwarf ? pDwarf->pHome : nullptr); break;
     case CONTROL_Commander: CentreMainViewOnObject(pDwarf ? pDwarf->pCommander : nullptr); break;
     case CONTROL_ListHeader:
-        Click();
+        PlayClick();
         if (pList)
             pList->NextSortMode();
         InvalidatePanelControls();
         break;
     case CONTROL_Switch:
-        Click();
+        PlayClick();
         if (auto* pHouse = Shown<cHousePlace>())
             EditObject([pHouse] { FlipSwitch(*pHouse); });
         break;
@@ -118,7 +118,7 @@ void cInfoWindow::OnCommand(int nId, int nCode)
 // The slots of a heap are only a picture of it, so just a house's can be changed.
 void cInfoWindow::OnSlotCommand(int nId)
 {
-    Click();
+    PlayClick();
     const SlotControl control(nId);
     auto* pHouse = Shown<cHousePlace>();
     if (!pHouse || control.nSlot >= pHouse->Store.nSlots || pHouse->Store.Slot[control.nSlot].Has(SLOT_Fixed))
@@ -147,7 +147,7 @@ void cInfoWindow::OnNoteCommand(int nId, int nCode)
         InvalidatePanelControls();
     } else if (const int nClock = nId - CONTROL_FirstClock;
                nClock >= 0 && nClock < std::ssize(anClockMinutes)) {
-        Click();
+        PlayClick();
         EditObject([pNote, nClock] { SetNoteClock(*pNote, anClockMinutes[nClock]); });
     }
 }

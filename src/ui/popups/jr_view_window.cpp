@@ -39,22 +39,30 @@ RECT InSlot(const RECT& rcPart, int nSlot)
     return OffsetRect(rcPart, nSlot * SLOT_PITCH, 0);
 }
 
-void Click()
+void PlayClick()
 {
     PostSound(SOUND_Click, SOUND_CAT_Interface);
 }
 
+// Some columns of the label's picture, which is too high: its lower edge is moved up.
+void DrawLabelColumns(HDC hdc, int x, int xInPicture, int nWidth)
+{
+    constexpr int EDGE = 2, Y_Edge = SLOT_LABEL.Height() - EDGE, Y_EdgeInPicture = 16;
+    const HBITMAP hPicture = LoadGfxBitmap(PICTURE_Label);
+    DrawBitmapPart(hdc, x, 0, hPicture, RectAt(xInPicture, 0, nWidth, Y_Edge));
+    DrawBitmapPart(hdc, x, Y_Edge, hPicture, RectAt(xInPicture, Y_EdgeInPicture, nWidth, EDGE));
+}
+
 void DrawLabel(HDC hdc, const RECT& rcLabel, cDwarf* pDwarf)
 {
+    constexpr int END = 2, X_End = SLOT_LABEL.Width() - END, X_EndInPicture = 129;
     const cScratchDC label(rcLabel.Width(), rcLabel.Height());
-    const HBITMAP hPicture = LoadGfxBitmap(PICTURE_Label);
-    DrawBitmapPart(label, 0, 0, hPicture, RectAt(0, 0, 51, 14));
-    DrawBitmapPart(label, 0, 14, hPicture, RectAt(0, 16, 51, 2));
+    DrawLabelColumns(label, 0, 0, X_End + 1);
 
     const bool bSteered = pDwarf == pJrSelectedDwarf;
     const bool bMarked = (pDwarf->nSelected & ~MARK_Erase) != 0;
     if (bMarked)
-        FillRect(label, {1, 1, 50, 15}, bSteered ? hbrRed : hbrCyan);
+        FillRect(label, {1, 1, X_End, SLOT_LABEL.Height() - 1}, bSteered ? hbrRed : hbrCyan);
 
     const cSelection font(label, hFontLarge);
     SetTextColor(label, bMarked && !bSteered ? RGB(0, 0, 0) : RGB(255, 255, 255));
@@ -62,8 +70,7 @@ void DrawLabel(HDC hdc, const RECT& rcLabel, cDwarf* pDwarf)
     SetBkMode(label, TRANSPARENT);
     TextOutA(label, rcLabel.Width() / 2, 0, GetInfoName(pDwarf, false));
 
-    DrawBitmapPart(label, 50, 0, hPicture, RectAt(129, 0, 2, 14));
-    DrawBitmapPart(label, 50, 14, hPicture, RectAt(129, 16, 2, 2));
+    DrawLabelColumns(label, X_End, X_EndInPicture, END);
     label.CopyTo(hdc, rcLabel.left, rcLabel.top);
 }
 
@@ -200,7 +207,7 @@ void cJrViewWindow::SetValue(int nCommand, int /*nCode*/)
         SelectNeighbour(nCommand == CMD_NEXT_DWARF ? 1 : SLOTS - 1);
     } else if (nCommand == CMD_CENTRE_DWARF) {
         CentreMainViewOnObject(pJrSelectedDwarf);
-        Click();
+        PlayClick();
     }
 }
 
@@ -234,7 +241,7 @@ void cJrViewWindow::SelectOrCentre(cDwarf* pDwarf)
         CentreMainViewOnObject(pDwarf);
     else
         Select(pDwarf);
-    Click();
+    PlayClick();
 }
 
 void cJrViewWindow::SelectNeighbour(int nStep)
@@ -247,7 +254,7 @@ void cJrViewWindow::SelectNeighbour(int nStep)
         nSlot = (nSlot + nStep) % SLOTS;
     while (!aSlots[nSlot].pDwarf);
     Select(aSlots[nSlot].pDwarf);
-    Click();
+    PlayClick();
 }
 
 // The selection changes between two ticks, and the strip is repainted after that.
