@@ -256,7 +256,7 @@ TEST_F(Screen, StaysCleanWhileHousesRun)
         LookAt({ptFloor.x + size.cx / 2, ptFloor.y});
         MoveMouse(OFF_THE_VIEWS);
         PlayTicks(10);
-        const auto StartHouse = [=] {
+        const auto SetHouseRunning = [=] {
             bInstantBuild = true;
             cHousePlace* pHouse = new cHousePlace(nSort, ptFloor.x, ptFloor.y - size.cy + 1);
             bInstantBuild = false;
@@ -264,7 +264,7 @@ TEST_F(Screen, StaysCleanWhileHousesRun)
             pHouse->nStepTime = 255;
         };
         int nTicks = 0;
-        Watch(startHouse, [&] { return ++nTicks > 12; });
+        Watch(SetHouseRunning, [&] { return ++nTicks > 12; });
         Watch([=] { MapLight(ptFloor.x + 2, ptFloor.y + 1) = 120; },
               [] { return true; }); // relights the floor
     }
