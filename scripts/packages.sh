@@ -1,6 +1,6 @@
 # The Debian packages that the project needs, and how to get them. Sourced by ./play and ./check.
 
-GAME_PACKAGES=(g++ cmake ninja-build pkgconf libsdl2-dev libfreetype-dev fonts-liberation2
+GAME_PACKAGES=(g++ cmake ninja-build pkgconf libsdl2-dev libfreetype-dev fonts-liberation
     libfluidsynth-dev timgm6mb-soundfont librsvg2-dev libcairo2-dev espeak-ng)
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool)
 FORMAT_PACKAGES=(clang-format)

@@ -7,14 +7,16 @@
 
 namespace {
 
-// Where several kinds lie on one spot, the first of these is taken.
-enum Pick : U8 { PICK_Note, PICK_Heap, PICK_Dwarf, PICK_Place, PICK_NumOfKinds };
+// Where several kinds lie on one spot, the first of these is taken. A temple's entrance is a kind of its
+// own, since a field can spread over it and would then hide it for good.
+enum Pick : U8 { PICK_Note, PICK_Heap, PICK_Dwarf, PICK_Entrance, PICK_Place, PICK_NumOfKinds };
 
 Pick PickOf(const cWorkPlace* pPlace)
 {
     switch (pPlace->nSubKind) {
     case WORKPLACE_SUBKIND_Note: return PICK_Note;
     case WORKPLACE_SUBKIND_Heap: return PICK_Heap;
+    case WORKPLACE_SUBKIND_Temple: return PICK_Entrance;
     default: return PICK_Place;
     }
 }

@@ -1,4 +1,6 @@
+#include "colony/places/entry.h"
 #include "colony/places/heap.h"
+#include "colony/places/plantation.h"
 #include "colony/places/post_it.h"
 #include "core/modes.h"
 #include "core/pace.h"
@@ -46,6 +48,17 @@ TEST_F(cSceneTest, ClicksGoThroughTheObjectsOnOneSpot)
     Dwarf(1)->bBusy = true;
     EXPECT_EQ(PickedAfter(pHeap), Dwarf(0)) << "a busy dwarf stands behind";
     Dwarf(1)->bBusy = false;
+}
+
+TEST_F(cSceneTest, AFieldDoesNotHideATempleEntrance)
+{
+    const POINT ptCell = At('a');
+    const cInfo* pEntrance = new cEntryPlace(ptCell.x, ptCell.y);
+    const cInfo* pField = new cGrowingPlace(MATERIAL_Grain, ptCell.x, ptCell.y);
+    const POINT pt = CellCentre(ptCell.x, ptCell.y);
+    const cView view(0, 0, 480, 320);
+    EXPECT_EQ(view.ObjectAt(pt.x, pt.y, nullptr), pEntrance);
+    EXPECT_EQ(view.ObjectAt(pt.x, pt.y, pEntrance), pField);
 }
 
 TEST_F(cSceneTest, SecondaryViewsTakeTurnsWhenTimeIsShort)

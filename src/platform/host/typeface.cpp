@@ -15,10 +15,10 @@
 
 namespace {
 
-// Where the distributions keep it, Debian first.
+// Where the distributions keep it, Debian first. The font's version 1 has the better hints for one-bit text.
 constexpr const char* aszFontFolders[] = {
-    "/usr/share/fonts/truetype/liberation2/",
     "/usr/share/fonts/truetype/liberation/",
+    "/usr/share/fonts/truetype/liberation2/",
     "/usr/share/fonts/liberation-sans/",
     "/usr/share/fonts/liberation/",
     "/usr/share/fonts/truetype/",
@@ -49,7 +49,7 @@ private:
             if (FT_Face pFace = nullptr; FT_New_Face(pLibrary, (szFolder + sName).c_str(), 0, &pFace) == 0)
                 return pFace;
         }
-        std::fprintf(stderr, "The font %s is missing (package fonts-liberation2).\n", sName.c_str());
+        std::fprintf(stderr, "The font %s is missing (package fonts-liberation).\n", sName.c_str());
         ExitProcess(EXIT_FAILURE);
     }
 

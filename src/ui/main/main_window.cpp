@@ -32,6 +32,7 @@ constexpr int IDLE_PERIOD = 200; // ms
 constexpr int IDLE_PERIODS_UNTIL_REST = 30 * MINUTE / IDLE_PERIOD;
 constexpr int MUSIC_PATIENCE = 10 * MINUTE; // with no song ending for so long, the playlist starts afresh
 
+constexpr int PICTURE_CarvedWall = 30152;
 constexpr int SOUND_Refusal = 11036;
 
 int nIdleCountdown = 0; // periods until the colony rests
@@ -213,6 +214,7 @@ void cMainWindow::OnEraseBackground(HDC hdc) const
 {
     const cPaletteSelection palette(hdc, hGamePalette, false);
     TileBitmap(hdc, ClientRect(), hPanelTexture);
+    DrawBitmap(hdc, 0, 0, LoadGfxBitmap(PICTURE_CarvedWall));
 }
 
 // Realising a palette announces a change of palette in its turn.
