@@ -25,7 +25,7 @@ constexpr int MANY_DWARFS = 4000;
 constexpr int TICKS = 3000; // seven minutes of play
 constexpr int TICK_RUNS = 5;
 constexpr int REPEATS = 15;
-constexpr SIZE VIEW_SIZE = {1920, 1080};
+constexpr SIZE VIEW_SIZE = {536, 360}; // the main view's in a new game
 
 void RequireInvariants()
 {
@@ -109,7 +109,8 @@ void MeasureRedraw()
         view.Render();
     };
     const double fFrames = double(VIEW_SIZE.cx * VIEW_SIZE.cy) / YARDSTICK_PIXELS;
-    PrintFigure("redraw", MedianOf(REPEATS, [&] { return TimeOf(Redraw) / fFrames / TimeYardstick(); }));
+    const auto TimeRedraw = [&] { return MedianOf(REPEATS, [&] { return TimeOf(Redraw); }); };
+    PrintFigure("redraw", MedianOf(REPEATS, [&] { return TimeRedraw() / fFrames / TimeYardstick(); }));
 }
 
 void MeasureSaveAndLoad(const std::string& sPath)
