@@ -16,6 +16,12 @@ if(DELVMOOR_SANITIZE)
     add_link_options(-fsanitize=${DELVMOOR_SANITIZE})
 endif()
 
+option(DELVMOOR_LIBFUZZER "Let libFuzzer drive the fuzz tests; needs clang" OFF)
+if(DELVMOOR_LIBFUZZER)
+    add_compile_options(-fsanitize=fuzzer-no-link
+        "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/unguided.txt")
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")

@@ -3,6 +3,7 @@
 GAME_PACKAGES=(g++ cmake ninja-build pkgconf libsdl2-dev libfreetype-dev fonts-liberation
     libfluidsynth-dev timgm6mb-soundfont librsvg2-dev libcairo2-dev espeak-ng)
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool)
+FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev llvm-16)
 FORMAT_PACKAGES=(clang-format)
 
 # Installs those of the named packages that are missing. Without apt, it names them and goes on.

@@ -4,6 +4,7 @@
 #include "core/fatal.h"
 #include "core/random.h"
 #include "game/save_blocks.h"
+#include "game/save_load.h"
 #include "platform/threads.h"
 #include "storage/blocks.h"
 #include "ui/view/main_view.h"
@@ -56,7 +57,8 @@ void ReadStartPoints()
     ioField(false, TAG_MapTable, ptStart);
     const POINT pt = PickStartPoint(ptStart);
     if (!IsStartPoint(pt)) {
-        QuitWithMessage("No Start Point Found!", {"WINDOWS\\SAVELOAD", 924}, "ptStart[nSelect].x");
+        if (sSaveName.empty()) // a saved game needs no start, and the block is skipped
+            QuitWithMessage("No Start Point Found!", {"WINDOWS\\SAVELOAD", 924}, "ptStart[nSelect].x");
         return;
     }
 

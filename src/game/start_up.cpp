@@ -72,15 +72,21 @@ void SetupPaths()
     DebugTrace("szInitFile = \"%s\"\r\n", szInitFile.c_str());
 }
 
-void ReportMissingLibraries()
+void ReportBadInstallation()
 {
     HideSplash();
+    MessageBoxA(
+        nullptr,
+        "Bedaure, Delvmoor konnte nicht gestartet werden.\rBitte, überprüfen Sie die Installation."_l1,
+        "DELVMOOR", MB_OK);
+}
+
+void ReportMissingLibraries()
+{
     if (bDiscPromptCancelled) {
-        MessageBoxA(
-            nullptr,
-            "Bedaure, Delvmoor konnte nicht gestartet werden.\rBitte, überprüfen Sie die Installation."_l1,
-            "DELVMOOR", MB_OK);
+        ReportBadInstallation();
     } else {
+        HideSplash();
         MessageBoxA(
             nullptr,
             "Bedaure, Delvmoor konnte wegen Speichermangel nicht gestartet werden.\rBitte, schliessen "
@@ -112,8 +118,10 @@ int Run()
         ReportMissingLibraries();
         return EXIT_Failed;
     }
-    if (!InitModules())
+    if (!InitModules()) {
+        ReportBadInstallation();
         return EXIT_Failed;
+    }
 
     StartSystemThreads();
     const int nExitCode = RunStartMenu();

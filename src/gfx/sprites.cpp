@@ -27,7 +27,7 @@ const U8* CoverOfTile(int nCol, int nRow, bool bBehind)
 void OverlayPixels(const U8* pSprite, const U8* pCover, U8* pTo, int nCount)
 {
     for (int i = 0; i < nCount; ++i)
-        pTo[i] = (pSprite[i] != 0) & (pCover[i] == 0) ? pSprite[i] : pTo[i];
+        pTo[i] = ((pSprite[i] != 0) & (pCover[i] == 0)) ? pSprite[i] : pTo[i];
 }
 
 // Draws the part of a sprite at (x, y) that falls into one tile. False when the tile shows no sprite.

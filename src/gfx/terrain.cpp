@@ -25,7 +25,7 @@ const TileType& TypeOfTile(int nCol, int nRow)
 // An edge is drawn only where it parts two different colours.
 U8 ComposePixel(U8 nRock, U8 nOpen, U8 nMask)
 {
-    const U8 nClosed = (nMask == MASK_Rock) | (nRock == nOpen) ? nRock : nMask;
+    const U8 nClosed = ((nMask == MASK_Rock) | (nRock == nOpen)) ? nRock : nMask;
     return nMask == MASK_Open ? nOpen : nClosed;
 }
 

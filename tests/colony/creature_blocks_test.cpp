@@ -2,7 +2,10 @@
 #include "colony/events.h"
 #include "colony/places/dig.h"
 #include "colony/places/heap.h"
+#include "colony/places/house.h"
+#include "colony/places/plantation.h"
 #include "colony/places/site.h"
+#include "core/modes.h"
 #include "game/save_blocks.h"
 #include "platform/threads.h"
 #include "support/colony.h"
@@ -93,6 +96,47 @@ TEST_F(cCreatureBlocksTest, ADwarfWhosePlaceIsLostOrOfTheWrongKindIsFreeAgain)
     for (const cDwarf* pDwarf : cDwarf::All()) {
         EXPECT_EQ(pDwarf->nCommand, COMMAND_None);
         EXPECT_FALSE(pDwarf->IsOutOfSight());
+    }
+}
+
+TEST_F(cCreatureBlocksTest, ADwarfAtOddsWithItsCommanderCausesNoFatalBox)
+{
+    void (*const aSpoilers[])(cDwarf&, cHaufenPlace*, cHousePlace*) = {
+        [](cDwarf& dwarf, cHaufenPlace* pHeap, cHousePlace*) { dwarf.SetCommand(pHeap, COMMAND_None); },
+        [](cDwarf& dwarf, cHaufenPlace* pHeap, cHousePlace*) {
+            dwarf.SetCommand(pHeap, COMMAND_GoTo, dwarf.x + 1, dwarf.y);
+        },
+        [](cDwarf& dwarf, cHaufenPlace* pHeap, cHousePlace* pHouse) {
+            dwarf.SetCommand(pHeap, COMMAND_Work);
+            dwarf.Enter(pHouse, STAY_DoorRight);
+        },
+        [](cDwarf& dwarf, cHaufenPlace*, cHousePlace*) {
+            dwarf.SetCommand(new cGrowingPlace(MATERIAL_Mushrooms, 12, dwarf.y), COMMAND_Work);
+            dwarf.PushAction(ACTION_Dig, DIR_Right);
+        },
+        [](cDwarf& dwarf, cHaufenPlace*, cHousePlace*) { // as a ladder's builder between rung and rock
+            dwarf.SetCommand(Find<cDigPlace>(), COMMAND_Work);
+            dwarf.SetScripted(0, 0, 0, 0, ACTION_Dig, DIR_Right, 0, false);
+            Find<cDigPlace>()->nState = WORKPLACE_STATE_Working;
+            MapCell(dwarf.x, dwarf.y, MAP_PLANE_Pass) |= PASS_NoFloor;
+        },
+    };
+    bCheckInvariants = false;
+    for (const auto& Spoil : aSpoilers) {
+        SCOPED_TRACE(&Spoil - aSpoilers);
+        Build(
+            {"####################", "#..................#", "#..................#", "#.......D.a.......b#"});
+        bInstantBuild = true;
+        auto* pMill = new cHousePlace(HOUSE_Sawmill, 1, At('a').y + 1 - GetHouseSize(HOUSE_Sawmill).cy);
+        bInstantBuild = false;
+        new cDigPlace(WORKPLACE_DigHorz, At('b').x, At('b').y, 3);
+        Drop(At('a'), MATERIAL_Logs, 50);
+        Dwarf()->nMood = MOOD_Max;
+        Spoil(*Dwarf(), Find<cHaufenPlace>(), pMill);
+
+        Load(ComposeSavedGame());
+        Tick(300);
+        EXPECT_EQ(Count<cDwarf>(), 1);
     }
 }
 

@@ -89,6 +89,20 @@ TEST(StartUp, ADamagedLibraryFails)
     EXPECT_EQ(ShownBoxes().back().sCaption, "DELVMOOR - Speicher");
 }
 
+TEST(StartUp, ALibraryWithoutTheNotesPaperSaysSo)
+{
+    constexpr U32 PICTURE_NotePaper = 3047;
+    std::string sLibrary = ReadHostFile(DELVMOOR_DATA_DIR "/Library3.DM");
+    ++sLibrary[sLibrary.find(reinterpret_cast<const char*>(&PICTURE_NotePaper), sizeof(LibraryHeader),
+                             sizeof(U32)) +
+               3];
+    UseDataWithout({"Library3.DM"});
+    WriteHostFile(TempPath("game/Library3.DM"), sLibrary);
+    AnswerNextBox(IDOK);
+    EXPECT_NE(RunProgram(), 0);
+    EXPECT_THAT(ShownBoxes().back().sText, EndsWith("Installation."));
+}
+
 TEST_F(cAudibleTest, TwoGamesInARowLeaveNothingBehind)
 {
     std::vector<S32> anAllocs;

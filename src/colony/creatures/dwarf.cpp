@@ -80,7 +80,8 @@ void cDwarf::SetCommand(cWorkPlace* pPlace, DwarfCommand nNewCommand, int xCell,
 
     const bool bFinishesClimb = nAction == ACTION_Climb && ActionFifo.Head().nAction == ACTION_Climb &&
                                 !bJrMode && nCommand != COMMAND_Flee;
-    if (bFinishesClimb || nAction == ACTION_Scripted)
+    const bool bLosesWork = !pCommander && NeedsCommander(ActionFifo.Head().nAction);
+    if (bFinishesClimb || (nAction == ACTION_Scripted && !bLosesWork))
         ActionFifo.KeepHeadOnly();
     else
         ActionFifo.Clear();

@@ -33,6 +33,22 @@ bool IsDwelling(const cWorkPlace& place)
     return place.nSubKind == WORKPLACE_SUBKIND_Dwelling;
 }
 
+// Under any other command a dwarf would take a new job without leaving the old one.
+bool IsGivenByPlaces(DwarfCommand nCommand)
+{
+    constexpr DwarfCommand anCommands[] = {COMMAND_GoTo,   COMMAND_Work,   COMMAND_Stay,
+                                           COMMAND_GoHome, COMMAND_AtHome, COMMAND_Fetch};
+    return std::ranges::count(anCommands, nCommand) > 0;
+}
+
+// The other places let a dwarf go without stopping such work.
+bool HasDiggingOrWork(const cWorkPlace* pPlace)
+{
+    constexpr WorkPlaceType anTypes[] = {WORKPLACE_DigHorz, WORKPLACE_Ladder, WORKPLACE_Bridge,
+                                         WORKPLACE_Mining, WORKPLACE_Lift};
+    return pPlace && std::ranges::count(anTypes, pPlace->nType) > 0;
+}
+
 bool IsSoundEntry(ActionEntry entry)
 {
     return entry.nAction < ACTION_NumOfSorts && entry.Direction() <= DIR_Down;
@@ -52,7 +68,8 @@ BlockType cDwarf::Serialize(bool bSave)
     ioField(bSave, 37, xTarget);
     ioField(bSave, 38, nJrShift);
     ioField(bSave, 62, nStepsLeft);
-    ioRef(bSave, 39, pCommander);
+    if (IsGivenByPlaces(nCommand))
+        ioRef(bSave, 39, pCommander);
     ioPlaceRef(bSave, 63, pInside, HasDoor);
     ioPlaceRef(bSave, 64, pHome, IsDwelling);
     ioField(bSave, 40, matLoad);
@@ -98,12 +115,17 @@ bool cDwarf::IsSound() const
 void cDwarf::AfterLoad()
 {
     const bool bLostHouse = nAction == ACTION_House && !pInside && nStayKind != STAY_Lift;
-    if (bLostHouse || (!pCommander && NeedsCommander(nAction)))
+    const bool bMayWork = HasDiggingOrWork(pCommander);
+    if (bLostHouse || (!bMayWork && NeedsCommander(nAction)))
         StopAction();
-    if (pCommander)
-        return;
-    if (nCommand == COMMAND_Work || nCommand == COMMAND_AtHome || nCommand == COMMAND_Stay)
-        Release();
-    if (std::ranges::any_of(ActionFifo.Entries(), NeedsCommander, &ActionEntry::nAction))
+    if (!bMayWork && std::ranges::any_of(ActionFifo.Entries(), NeedsCommander, &ActionEntry::nAction))
         ActionFifo.Clear();
+
+    if (!pCommander) {
+        if (nCommand == COMMAND_Work || nCommand == COMMAND_AtHome || nCommand == COMMAND_Stay)
+            Release();
+    } else if (pCommander->nType == WORKPLACE_Haufen && nCommand != COMMAND_Fetch) {
+        xTarget = pCommander->x1; // a heap takes nothing from afar
+        yTarget = U8(pCommander->y1);
+    }
 }

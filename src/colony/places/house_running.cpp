@@ -140,7 +140,7 @@ void cHousePlace::LetIn(cDwarf* pDwarf)
 void cHousePlace::OnEntered(cDwarf* pDwarf)
 {
     int nStay = ERRAND_TICKS;
-    if (pDwarf->nCommand == COMMAND_Work)
+    if (pDwarf->nCommand == COMMAND_Work && pDwarf->pCommander == this)
         ServeWorker(pDwarf);
     else if (pDwarf->nCommand == COMMAND_Fetch)
         HandOut(pDwarf);

@@ -65,7 +65,8 @@ cViewWindow::cViewWindow(HWND hParent, RECT rcPlace, ViewKind nViewKind, int nSt
         pFrame->bCameraFrame = nViewKind == VIEW_DockingCamera;
         hParent = pFrame->hWnd;
     }
-    rcClient = RectAt(0, 0, rcPlace.Width(), rcPlace.Height());
+    // The frame is as thick as the library's pictures say, and may leave no room.
+    rcClient = RectAt(0, 0, std::max(rcPlace.Width(), 1), std::max(rcPlace.Height(), 1));
     if (nKind == VIEW_Main) {
         U8* pSaveUnderBits = nullptr;
         hCompose = CreateWinGBitmap(rcClient.right, rcClient.bottom, &pComposeBits);
