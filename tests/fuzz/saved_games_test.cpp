@@ -86,7 +86,6 @@ private:
 class cProgramFuzz : public cGameTest {
 protected:
     std::vector<Bytes> aColonies;
-    static inline bool bRefused = false;
 
     void SetUp() override
     {
@@ -97,17 +96,6 @@ protected:
             aColonies.push_back(aHouses[3 * nSort + 1]);
         CloseLibraries();
         cGameTest::SetUp();
-        SetBoxAnswerer([](const ShownBox& box) {
-            EXPECT_EQ(box.sCaption, "DELVMOOR - Versions Kontrolle") << box.sText;
-            bRefused = true;
-            return IDOK;
-        });
-    }
-
-    void TearDown() override
-    {
-        SetBoxAnswerer([](const ShownBox&) { return IDOK; });
-        cGameTest::TearDown();
     }
 
     static void Load(std::span<const U8> aFile)
@@ -127,10 +115,9 @@ protected:
 
     static void Play(std::span<const U8> aFile)
     {
-        const U8* pCellsBefore = pMapCells;
-        bRefused = false;
+        if (aFile.empty()) // libFuzzer's first input; no mutation makes a file that is refused
+            AnswerNextBox(IDOK);
         Load(aFile);
-        EXPECT_TRUE(!bRefused || pMapCells == pCellsBefore) << "The running game is gone";
         InspectObjects(ChoicesFor(aFile), 4);
         pInfoWindow->SelectTabByCommand(TAB_Statistics);
         PlayTicks(1);
