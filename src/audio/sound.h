@@ -26,6 +26,11 @@ constexpr int SOUND_Click = 10009;
 bool PostSound(int nSound, U32 nCategory);
 bool PostSoundNotify(int nSound, HWND hNotify, U32 nCategory);
 
+inline void PlayClick()
+{
+    PostSound(SOUND_Click, SOUND_CAT_Interface);
+}
+
 void ActivateSound(bool bActive);
 void PreloadSound(int nSample);
 void SetSoundSample(int nSound, int nSample);

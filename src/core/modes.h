@@ -8,8 +8,8 @@ constexpr S32 DIFFICULTY_Easy = 30;
 constexpr S32 DIFFICULTY_Hard = 60;
 constexpr S32 DIFFICULTY_Hardest = 90;
 
-inline S32 nDifficulty = 30; // per cent: 10, 30, 60 or 90, or what the console or a file sets
-inline bool bJrMode = false; // a temple level is being played
+inline S32 nDifficulty = DIFFICULTY_Easy; // per cent: one of those, or what the console or a file sets
+inline bool bJrMode = false;              // a temple level is being played
 
 // Whatever the console or a file says, nDifficulty stays so near 0 that no rule overflows.
 constexpr S32 DIFFICULTY_Limit = 10000;
@@ -17,7 +17,8 @@ constexpr S32 DIFFICULTY_Limit = 10000;
 // 0 for the easiest of the four, 3 for the hardest.
 inline int DifficultyGrade()
 {
-    return (nDifficulty >= 30) + (nDifficulty >= 60) + (nDifficulty >= 90);
+    return (nDifficulty >= DIFFICULTY_Easy) + (nDifficulty >= DIFFICULTY_Hard) +
+           (nDifficulty >= DIFFICULTY_Hardest);
 }
 
 enum IdleState : S32 {

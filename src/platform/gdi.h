@@ -24,7 +24,6 @@ struct PAINTSTRUCT {
 };
 
 HDC GetDC(HWND hWnd); // null or the desktop: a context that draws nowhere
-void ReleaseDC(HDC hdc);
 HDC CreateCompatibleDC();
 void DeleteDC(HDC hdc);
 // Validates the window, sends WM_ERASEBKGND if that is due, and clips to what was invalid.

@@ -100,11 +100,6 @@ std::span<const U8> FindSound(U32 nId)
     return Library(LIBRARY_Sounds).Sound(nId);
 }
 
-S32 FindTileOffset(U32 nId)
-{
-    return S32(Library(LIBRARY_Tiles).Offset(nId));
-}
-
 const U8* Library1Pointer(S32 nOffset)
 {
     return IsLibrary1Image(nOffset) ? Library(LIBRARY_Tiles).File().data() + nOffset : nullptr;

@@ -42,7 +42,6 @@ constexpr S32 TILE_IMAGE_Solid = -1;
 const U8* Library1Pointer(S32 nOffset);
 bool IsLibrary1Image(S32 nOffset);
 S32 Library1Stamp();
-S32 FindTileOffset(U32 nId); // for the makers of maps; the game itself knows tiles only by their offsets
 
 // 1 inside Library2, 2 inside Library1, else 0.
 int WhichLibrary(const void* pAddress);

@@ -49,7 +49,7 @@ void WalkTo(U16 x, U8 y)
     JrSetDirection(DIR_None);
     if (!IsJumping(pDwarf))
         pDwarf->SetCommand(nullptr, COMMAND_JrWalk, x, y);
-    PostSound(SOUND_Click, SOUND_CAT_Interface);
+    PlayClick();
     if (bJrTeleportClick)
         JrTeleportDwarf(pDwarf, x, y);
 }

@@ -143,7 +143,7 @@ void OpenWindow(int nBase)
 void AnnounceSearch()
 {
     if (bRoutSound)
-        PostSound(SOUND_Click, SOUND_CAT_Interface);
+        PlayClick();
 }
 
 // The length that a route may have, when the shortest has nDistance.

@@ -1,16 +1,7 @@
 #include "platform/latin1.h"
 #include "platform/probe.h"
 
-#include <cstdlib>
-
 namespace {
-
-// With DELVMOOR_SHOTS set to a folder, for a look at the dialogs.
-void KeepPicture(const std::string& sName)
-{
-    if (const char* szFolder = std::getenv("DELVMOOR_SHOTS"))
-        TakeScreenshot().WritePng(szFolder + ("/" + sName) + ".png");
-}
 
 void ClickButton(BoxAnswer nAnswer)
 {
@@ -96,7 +87,7 @@ TEST_F(Dialogs, ABoxTakesTheInputWhileItsThreadsWindowsGoOn)
     CloseHostWindow();
     Click({5, 5});
     AdvanceClock(300);
-    KeepPicture("question");
+    KeepScreenshot("question");
     EXPECT_EQ(main.Count(WM_LBUTTONDOWN), 0);
     EXPECT_EQ(main.Count(WM_TIMER), 3);
     ClickButton(IDYES);
@@ -123,7 +114,7 @@ TEST_F(Dialogs, ABoxNeedsNoWindowFitsAnyTextAndLeavesThreadMessagesAlone)
         PeekMessageA(&message);
     });
     PostThreadMessageA(GetThreadId(hAsker), WM_USER);
-    KeepPicture("error");
+    KeepScreenshot("error");
     EXPECT_TRUE(RectContains({0, 0, 640, 480}, RectInHost(OpenDialog())));
     CloseHostWindow();
     EXPECT_EQ(message.message, WM_USER);
@@ -136,7 +127,7 @@ TEST_F(Dialogs, SavingAsksAboutTheFileThatWillReallyBeOverwritten)
     const HWND hDialog = OpenDialog();
     PressKey(VK_RETURN);
     PressKey(VK_RETURN, true);
-    KeepPicture("overwrite");
+    KeepScreenshot("overwrite");
     ClickButton(IDNO);
     EXPECT_EQ(OpenDialog(), hDialog);
     TypeText("Grube\r");
@@ -157,7 +148,7 @@ TEST_F(Dialogs, OpeningWalksFoldersByMouseAndKeysAndWantsAFileThatExists)
     Ask(GetOpenFileNameA, TempPath("games"));
     DoubleClickRow(1);
     PressKey(VK_NEXT);
-    KeepPicture("open");
+    KeepScreenshot("open");
     PressKey(VK_NEXT);
     PressKey(VK_UP);
     PressKey(VK_RETURN);

@@ -343,10 +343,3 @@ cWorkPlace* BuildLadder(POINT ptFrom, POINT ptTo, int nMaterialCommand)
         PickItem(nMaterialCommand);
     });
 }
-
-void KeepScreenshot(const std::string& sName)
-{
-    if (const char* szFolder = std::getenv("DELVMOOR_SHOTS")) {
-        EXPECT_TRUE(TakeScreenshot().WritePng(std::string(szFolder) + "/" + sName + ".png"));
-    }
-}

@@ -88,6 +88,3 @@ cWorkPlace* PlaceMadeBy(WorkPlaceType nType, const std::function<void()>& play);
 cWorkPlace* BuildHouse(int nCommand); // on the nearest free site
 cWorkPlace* BuildTunnel(POINT ptFrom, POINT ptTo);
 cWorkPlace* BuildLadder(POINT ptFrom, POINT ptTo, int nMaterialCommand = CMD_MATERIAL_BAMBOO);
-
-// Writes sName.png into the folder that the environment's DELVMOOR_SHOTS names, if it names one.
-void KeepScreenshot(const std::string& sName);

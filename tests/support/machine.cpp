@@ -166,3 +166,10 @@ const std::vector<OPENFILENAMEA>& ShownFileDialogs()
 {
     return machine.aFileDialogs;
 }
+
+void KeepScreenshot(const std::string& sName)
+{
+    if (const char* szFolder = std::getenv("DELVMOOR_SHOTS")) {
+        EXPECT_TRUE(TakeScreenshot().WritePng(std::string(szFolder) + "/" + sName + ".png"));
+    }
+}

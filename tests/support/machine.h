@@ -40,6 +40,9 @@ void LetDialogsOpen();
 const std::vector<ShownBox>& ShownBoxes();
 const std::vector<OPENFILENAMEA>& ShownFileDialogs();
 
+// Writes sName.png into the folder that the environment's DELVMOOR_SHOTS names, if it names one.
+void KeepScreenshot(const std::string& sName);
+
 // The test program calls these around each test.
 void SwitchMachineOn();
 void SwitchMachineOff();

@@ -40,10 +40,6 @@ enum HouseSort : U8 {
 };
 constexpr int HOUSE_NumOfSorts = 27;
 
-// Add the sort to get its text of the string table.
-constexpr int TEXT_HouseName = 27400;
-constexpr int TEXT_HouseSiteName = 27450;
-
 template <class T>
 using PerHouseSort = std::array<T, HOUSE_NumOfSorts>;
 

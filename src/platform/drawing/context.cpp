@@ -133,11 +133,6 @@ void DeleteDC(HDC hdc)
     Drawing().contexts.Remove(hdc);
 }
 
-void ReleaseDC(HDC hdc)
-{
-    DeleteDC(hdc);
-}
-
 HBITMAP SelectObject(HDC hdc, HBITMAP hBitmap)
 {
     DeviceContext* pContext = Drawing().contexts.Find(hdc);

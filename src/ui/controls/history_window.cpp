@@ -95,7 +95,7 @@ void cHistoryWindow::OnLButtonDown(POINT pt)
         nHistoryScale = (nHistoryScale + 1) % int(pHistory->aRing.size());
     OnMouseMove(pt);
     if (hot)
-        PostSound(SOUND_Click, SOUND_CAT_Interface);
+        PlayClick();
 }
 
 void cHistoryWindow::OnMouseMove(POINT pt)

@@ -56,7 +56,7 @@ void cSelectWindow::Choose(POINT pt, bool bOnly) const
     const int nMaterial = nFirstMaterial + (pt.x - MARGIN) / ICON_SIZE;
     if (!pHouse || !IsSelectable(*pHouse, nMaterial))
         return;
-    PostSound(SOUND_Click, SOUND_CAT_Interface);
+    PlayClick();
     pInfoWindow->EditObject([pHouse, bOnly, nBit = MaterialBit(nMaterial)] {
         pHouse->Store.nAcceptMask = bOnly ? nBit : pHouse->Store.nAcceptMask ^ nBit;
     });

@@ -97,7 +97,7 @@ void cToolBarWindow::OnLButtonDown(POINT pt)
 {
     OnMouseMove(pt);
     if (nPressed >= 0)
-        PostSound(SOUND_Click, SOUND_CAT_Interface);
+        PlayClick();
 }
 
 void cToolBarWindow::OnMouseMove(POINT pt)

@@ -147,7 +147,7 @@ void cFingerWindow::FitWindow(bool bKeepLeft)
 
 void cFingerWindow::Pick(const cFingerItems& item, bool bRightButton)
 {
-    PostSound(SOUND_Click, SOUND_CAT_Interface);
+    PlayClick();
     const int nCommand = item.nId + (item.bToggle && item.bLocked ? CMD_ON_OFFSET : 0);
     PostMessageA(GetParent(hWnd), WM_COMMAND, nCommand, bRightButton);
     SetOpen(OPEN_No);

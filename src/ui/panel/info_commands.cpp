@@ -23,11 +23,6 @@ namespace {
 constexpr int PREVIEW_SECONDS = 2;
 constexpr std::array anClockMinutes = {0, 5, 10, 15, 30, 45, 60};
 
-void PlayClick()
-{
-    PostSound(SOUND_Click, SOUND_CAT_Interface);
-}
-
 void FlipSwitch(cHousePlace& house)
 {
     if (house.IsBeingDemolished())

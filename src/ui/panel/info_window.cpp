@@ -90,7 +90,7 @@ bool cInfoWindow::SelectTab(int nNewTab)
 {
     const cLockGuard lock(InfoTabLock);
     if (nNewTab == nTab && nTab >= 0) {
-        PostSound(SOUND_Click, SOUND_CAT_Interface);
+        PlayClick();
         return false;
     }
     if (nTab >= 0)

@@ -39,11 +39,6 @@ RECT InSlot(const RECT& rcPart, int nSlot)
     return OffsetRect(rcPart, nSlot * SLOT_PITCH, 0);
 }
 
-void PlayClick()
-{
-    PostSound(SOUND_Click, SOUND_CAT_Interface);
-}
-
 // Some columns of the label's picture, which is too high: its lower edge is moved up.
 void DrawLabelColumns(HDC hdc, int x, int xInPicture, int nWidth)
 {
