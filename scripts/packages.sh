@@ -1,4 +1,5 @@
 # The Debian packages that the project needs, and how to get them. Sourced by ./play and ./check.
+# Fontconfig, which finds the drawings' fonts, comes with librsvg. ccache is used if it is there, but not needed.
 
 GAME_PACKAGES=(g++ cmake ninja-build pkgconf libsdl2-dev libfreetype-dev fonts-liberation
     libfluidsynth-dev timgm6mb-soundfont librsvg2-dev libcairo2-dev espeak-ng)
