@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <regex>
 
 namespace {
 
@@ -17,12 +18,16 @@ protected:
     void SetUp() override {}
     void TearDown() override {}
 
-    // The trace, with the time of each line and the check values of some pictures.
+    // The trace, with the time of each line and the check values of some pictures. Addresses of the heap
+    // depend on which arena a thread was given, so they are left out.
     std::string RecordRun()
     {
+        static const std::regex ADDRESS("\\b[0-9a-f]{9,16}\\b");
         std::string sRecord;
-        SetTraceListener(
-            [&](std::string_view sLine) { (sRecord += Format("%u ", GetTickCount())) += sLine; });
+        SetTraceListener([&](std::string_view sLine) {
+            sRecord += Format("%u ", GetTickCount());
+            sRecord += std::regex_replace(std::string(sLine), ADDRESS, "address");
+        });
         sCommandLine = "";
         cProgramTest::SetUp();
         Play();
