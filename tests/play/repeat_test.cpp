@@ -6,9 +6,9 @@
 #include "support/game.h"
 #include "support/temples.h"
 
+#include <cctype>
 #include <filesystem>
 #include <gmock/gmock.h>
-#include <regex>
 
 namespace {
 
@@ -22,11 +22,10 @@ protected:
     // depend on which arena a thread was given, so they are left out.
     std::string RecordRun()
     {
-        static const std::regex ADDRESS("\\b[0-9a-f]{9,16}\\b");
         std::string sRecord;
         SetTraceListener([&](std::string_view sLine) {
             sRecord += Format("%u ", GetTickCount());
-            sRecord += std::regex_replace(std::string(sLine), ADDRESS, "address");
+            sRecord += WithoutAddresses(sLine);
         });
         sCommandLine = "";
         cProgramTest::SetUp();
@@ -37,6 +36,26 @@ protected:
     }
 
 private:
+    // A run of more hex digits than a check value has is taken for an address.
+    static std::string WithoutAddresses(std::string_view sLine)
+    {
+        constexpr size_t LONGEST_CHECK_VALUE = 8;
+        std::string sOut;
+        size_t nRun = 0;
+        for (size_t i = 0; i <= sLine.size(); ++i) {
+            if (i < sLine.size() && std::isxdigit(static_cast<unsigned char>(sLine[i]))) {
+                ++nRun;
+                continue;
+            }
+            const std::string_view sRun = sLine.substr(i - nRun, nRun);
+            sOut += sRun.size() > LONGEST_CHECK_VALUE ? std::string_view("address") : sRun;
+            if (i < sLine.size())
+                sOut += sLine[i];
+            nRun = 0;
+        }
+        return sOut;
+    }
+
     static void TracePicture()
     {
         const std::vector<COLORREF> aPixels = TakeScreenshot().aPixels;
