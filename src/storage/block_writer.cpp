@@ -13,10 +13,11 @@ constexpr std::size_t BUF_SIZE = 102400;
 BlockStream stream;
 std::vector<U8> aSaveCache; // the block being written
 
-void Put(std::span<const U8> aBytes)
+// A field's data may fill the buffer to its last byte; a varint must leave room behind it.
+void Put(std::span<const U8> aBytes, std::size_t nLimit = BUF_SIZE)
 {
     const std::size_t nSaveCache = aSaveCache.size() + aBytes.size();
-    if (Verify(nSaveCache < BUF_SIZE, {"WINDOWS\\SAVELOAD", 96}, "nSaveCache < 102400"))
+    if (Verify(nSaveCache <= nLimit, {"WINDOWS\\SAVELOAD", 96}, "nSaveCache < 102400"))
         aSaveCache.insert(aSaveCache.end(), aBytes.begin(), aBytes.end());
 }
 
@@ -27,7 +28,7 @@ void PutVarint(std::size_t nValue)
         nValue >>= VARINT_Bits;
         if (nValue != 0)
             nByte |= VARINT_More;
-        Put(BytesOf(nByte));
+        Put(BytesOf(nByte), BUF_SIZE - 1);
     } while (nValue != 0);
 }
 

@@ -36,6 +36,20 @@ TEST_F(cCreatureBlocksTest, ALoadedColonyGoesOnAsTheSavedOneWould)
     EXPECT_EQ(PlayOn(), aExpected);
 }
 
+TEST_F(cCreatureBlocksTest, ASaveKeepsTheHeaderBytesThatItDoesNotFillIn)
+{
+    Build({"#D..#"});
+    const std::span<const U8> aMap = CurrentMapImage();
+    std::vector<U8> aFile(aMap.begin(), aMap.end());
+    constexpr std::size_t anUnused[] = {8, 30, 42, 100};
+    for (const std::size_t nAt : anUnused)
+        aFile[nAt] = U8(nAt);
+    Load(aFile);
+    const std::vector<U8> aSaved = ComposeSavedGame();
+    for (const std::size_t nAt : anUnused)
+        EXPECT_EQ(aSaved[nAt], nAt);
+}
+
 TEST_F(cCreatureBlocksTest, FieldsThatShareATagKeepTheirOwnValueWhenOneIsZero)
 {
     Build({"####", "#PP#"});

@@ -2,7 +2,9 @@
 #include "colony/places/entry.h"
 #include "colony/places/lift.h"
 #include "game/save_blocks.h"
+#include "storage/blocks.h"
 #include "support/houses.h"
+#include "support/machine.h"
 
 namespace {
 
@@ -103,6 +105,42 @@ TEST_F(cHouseLifeTest, AResidentIsCountedOnTheWayThenAsleepThenInTheShower)
     Tick(100);
     EXPECT_TRUE(CountsAre(0, 0, 1));
     EXPECT_TRUE(TickUntil([&] { return CountsAre(0, 0, 0); }, 10));
+}
+
+// The hall's grid as a map whose start points are empty but for the given one.
+std::vector<U8> HallMapStartingAt(std::optional<POINT> ptStart)
+{
+    StartPoints aPoints{};
+    if (ptStart)
+        aPoints[57] = *ptStart;
+    ioBeginStream();
+    ioBeginBlock();
+    ioField(true, TAG_MapTable, aPoints);
+    ioWriteBlock(BLOCK_StartPoints);
+    const std::span<const U8> aGrid =
+        CurrentMapImage().subspan(sizeof(MapFileHeader), MapGridBytes(nMapWidth));
+    return ComposeMapFile({}, aGrid, std::array{TileType()}, ioEndStream().aBytes);
+}
+
+TEST_F(cHouseLifeTest, AMapStartsAtItsOnlyStartPointAndWithoutOneIsFatal)
+{
+    BuildHall(0);
+    const std::vector<U8> aOnePoint = HallMapStartingAt(POINT{3, FLOOR - 2});
+    const std::vector<U8> aNoPoint = HallMapStartingAt(std::nullopt);
+    for (int nGame = 0; nGame < 3; ++nGame) {
+        Load(aOnePoint);
+        const cHousePlace* pHouse = Find<cHousePlace>();
+        ASSERT_TRUE(pHouse);
+        EXPECT_EQ(pHouse->SortOfHouse, HOUSE_StartHouse);
+        EXPECT_EQ((POINT{pHouse->x1, pHouse->y1}), (POINT{3, FLOOR - 2}));
+    }
+
+    AnswerNextBox(IDCANCEL);
+    Load(aNoPoint);
+    EXPECT_EQ(ShownBoxes().back().sText,
+              "Fatal Error: No Start Point Found!; "
+              "(WINDOWS\\SAVELOAD,924: ptStart[nSelect].x)\rPress Cancel to Debug");
+    EXPECT_EQ(Count<cHousePlace>(), 0);
 }
 
 TEST_F(cHouseLifeTest, TheStartHouseReleasesFiftyDwarfsAndNoMore)

@@ -1,5 +1,6 @@
 #include "core/crc.h"
 #include "core/fatal.h"
+#include "core/game_threads.h"
 #include "core/locks.h"
 #include "core/memory.h"
 #include "core/random.h"
@@ -90,4 +91,22 @@ TEST(Random, AnEmptyRangeGivesZero)
 TEST(Text, APatternFromDataIsNoFormat)
 {
     EXPECT_EQ(FillPattern("%n %s %s", "Abor"), "%n Abor %s");
+}
+
+TEST(ThreadTable, AThreadTakesTheEntryOfAnEarlierOneOfItsName)
+{
+    ClearThreadTable();
+    std::vector<int> anNumbers;
+    for (const char* szName : {"Sync thread", "Main thread", "MAIN thread"}) {
+        U32 nId = 0;
+        const HANDLE hThread =
+            CreateGameThread([&] { anNumbers.push_back(CurrentThreadNumber()); }, nId, szName);
+        EXPECT_EQ(FindThreadId(hThread), nId);
+        ResumeThread(hThread);
+        WaitForSingleObject(hThread, INFINITE);
+        CloseHandle(hThread);
+    }
+    EXPECT_THAT(anNumbers, ElementsAre(1, 2, 2));
+    EXPECT_EQ(CurrentThreadNumber(), 31) << "the test's own thread has no entry";
+    ClearThreadTable();
 }

@@ -114,6 +114,12 @@ TEST(Blocks, BrokenBlocksYieldNothing)
 
 TEST(Blocks, AnOverfullBlockIsFatal)
 {
+    // Header, tag, a length of three bytes and the text with its zero fill the buffer to the byte.
+    constexpr std::size_t FULL = 102400 - LONG_HEADER - 4;
+    const std::size_t nBoxes = ShownBoxes().size();
+    EXPECT_EQ(StreamOf([] { ioWriteString(1, std::string(FULL - 1, 'x')); }).size(), 102400U + sizeof(S32));
+    EXPECT_EQ(ShownBoxes().size(), nBoxes);
+
     AnswerNextBox(IDCANCEL);
     EXPECT_LT(StreamOf([] { ioWriteString(1, std::string(102400, 'x')); }).size(), 102400U);
     EXPECT_THAT(ShownBoxes().back().sText, testing::HasSubstr("nSaveCache < 102400"));

@@ -1,3 +1,5 @@
+#include "core/modes.h"
+#include "game/world.h"
 #include "world/info_refs.h"
 #include "world/orders.h"
 
@@ -51,6 +53,20 @@ TEST(Orders, TheMailboxKeepsTheLastAndTheQueueAllButNeitherOutlivesItsObject)
     RunWorldChanges();
     RunPlaceCommand();
     EXPECT_THAT(anOrders, ElementsAre(2, 4, 6));
+}
+
+TEST(Orders, APausedGameKeepsTheMailboxButServesTheQueue)
+{
+    Thing place;
+    anOrders.clear();
+    PostPlaceCommand(&place, 1);
+    QueueWorldChange([&] { place.Command(2); });
+    nIdleState = IDLE_Paused;
+    TickObjects();
+    EXPECT_THAT(anOrders, ElementsAre(2));
+    nIdleState = IDLE_None;
+    TickObjects();
+    EXPECT_THAT(anOrders, ElementsAre(2, 1));
 }
 
 TEST(References, AnyNumberResolvesButNotToAMissingObjectOrAnotherClass)
