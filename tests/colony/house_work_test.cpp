@@ -88,6 +88,27 @@ TEST_F(cHouseWorkTest, AStepFollowsItsRecipe)
     }
 }
 
+// Too little input makes nothing, and what the step has taken is gone all the same.
+TEST_F(cHouseWorkTest, AFailingStepKeepsWhatItHasTaken)
+{
+    const struct {
+        HouseSort nSort;
+        std::vector<Amount> aStock, aLeft;
+    } aCases[] = {
+        {HOUSE_Stonemason, {{MATERIAL_Coal, 10}, {MATERIAL_Stones, 1}}, {{MATERIAL_Coal, 8}}},
+        {HOUSE_Sawmill, {{MATERIAL_Logs, 1}}, {}},
+    };
+    for (const auto& [nSort, aStock, aLeft] : aCases) {
+        SCOPED_TRACE(+nSort);
+        BuildHall(0);
+        cHousePlace* pHouse = Erect(nSort, 10);
+        pHouse->nFrame = HOUSE_FRAME_Running;
+        Stock(pHouse, aStock);
+        EXPECT_FALSE(pHouse->Produce());
+        EXPECT_EQ(StockOf(pHouse), Amounts(aLeft));
+    }
+}
+
 TEST_F(cHouseWorkTest, AVisitCostsAndCheers)
 {
     struct Case {

@@ -81,8 +81,9 @@ TEST_F(cLiftTest, BuiltStopsOutliveTheirStationUnlinked)
     BuildShaft();
     pStation->Remove();
     for (int i = 0; i < 3; ++i) {
-        const cLiftPlace* pStop = Find<cLiftPlace>(i);
+        cLiftPlace* pStop = Find<cLiftPlace>(i);
         EXPECT_TRUE(pStop->bBuilt && !pStop->pStation && pStop->yUp == 0 && pStop->yDown == 0);
+        EXPECT_FALSE(pStop->Command(WORKPLACE_CMD_Remove));
     }
     EXPECT_FALSE(SendTo(Dwarf(), {3, BOTTOM}));
 }

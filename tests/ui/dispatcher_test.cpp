@@ -114,12 +114,17 @@ TEST_F(Dispatcher, TheMaterialMenuKeepsASavedOrderUnlessItIsDamaged)
     EXPECT_THAT(MenuFor({5149, 5006, 5148}), ElementsAre(5148, 5149, 5150));
 }
 
-TEST_F(Dispatcher, TheContextMenuOffersWhatTheObjectCanDoAndPassesTheOrderOn)
+cWorkPlace* OrderTunnel()
 {
     const POINT ptFace = FindCell([](int x, int y) {
         return cDigPlace::IsPossible(0, x, y, 0, false) && cDigPlace::IsPossible(0, x, y, 3, false);
     });
-    cWorkPlace* pTunnel = BuildTunnel(ptFace, ptFace + POINT{3, 0});
+    return BuildTunnel(ptFace, ptFace + POINT{3, 0});
+}
+
+TEST_F(Dispatcher, TheContextMenuOffersWhatTheObjectCanDoAndPassesTheOrderOn)
+{
+    cWorkPlace* pTunnel = OrderTunnel();
     ASSERT_TRUE(pTunnel);
     ClickObject(pTunnel, MOUSE_Right);
     KeepScreenshot("context-menu");
@@ -128,6 +133,19 @@ TEST_F(Dispatcher, TheContextMenuOffersWhatTheObjectCanDoAndPassesTheOrderOn)
 
     PickItem(CMD_DESTROY);
     EXPECT_TRUE(PlayUntil([] { return !NewestPlace(WORKPLACE_DigHorz); }, 50));
+}
+
+TEST_F(Dispatcher, ANoteForAPlaceThatGoesBeforeItIsPutIsPinnedToNothing)
+{
+    cWorkPlace* pTunnel = OrderTunnel();
+    ASSERT_TRUE(pTunnel);
+    ClickObject(pTunnel, MOUSE_Right);
+    PickItem(CMD_PIN_NOTE);
+    EXPECT_EQ(pMainWindow->pPinTarget, pTunnel);
+
+    pTunnel->Command(WORKPLACE_CMD_Remove);
+    ASSERT_TRUE(PlayUntil([] { return !NewestPlace(WORKPLACE_DigHorz); }, 50));
+    EXPECT_EQ(pMainWindow->pPinTarget, nullptr);
 }
 
 TEST_F(Dispatcher, ADwarfHoldsStillWhileItsMenuIsOpenAndTakesItAlongWhenItGoes)
