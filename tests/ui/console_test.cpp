@@ -39,6 +39,8 @@ TEST(ConsoleLine, NumbersAreReadAndKeptInRange)
         {"LEVEL 999", "OK", nForceJrLevel, 62},
         {"LEVEL", "On", nForceJrLevel, 62},
         {"LEVEL -1", "OK", nForceJrLevel, 0},
+        {"IDLE 7", "OK", nIdleState, 2},
+        {"IDLE -3", "OK", nIdleState, 1},
         {"IDLE", "OK", nIdleState, 1},
     };
     for (const auto& [szLine, szReply, nSetting, nExpected] : aCases) {

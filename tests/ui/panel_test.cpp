@@ -223,6 +223,54 @@ TEST_F(cPanelTest, TheDwarfListSortsScrollsOpensAndForgets)
     EXPECT_EQ(pInfoWindow->nPageId, PAGE_Cameras);
 }
 
+TEST_F(cPanelTest, TheNotesListSortsByClockAndByText)
+{
+    SettleTown();
+    BetweenTicks([] {
+        delete First<cPostIt>();
+        const std::pair<S32, std::string> aNotes[] = {
+            {0, "Beta"}, {2107, ""}, {25207, "alpha"}, {6307, "gamma"}};
+        int x = 14;
+        for (const auto& [nAlarm, sText] : aNotes) {
+            auto* pNote = new cPostIt(x += 2, 5, nullptr);
+            pNote->nAlarm = nAlarm;
+            pNote->sText = sText;
+        }
+    });
+    const auto Texts = [] {
+        std::vector<std::string> asTexts;
+        for (const cInfo* pInfo : pInfoWindow->pList->Items())
+            asTexts.push_back(static_cast<const cPostIt*>(pInfo)->sText);
+        return asTexts;
+    };
+    ClickTab(TAB_Notes);
+    EXPECT_THAT(Texts(), ElementsAre("Beta", "", "alpha", "gamma"));
+    ClickControl(CONTROL_ListHeader);
+    EXPECT_THAT(Texts(), ElementsAre("alpha", "gamma", "", "Beta")) << "the longest clock first, none last";
+    ClickControl(CONTROL_ListHeader);
+    EXPECT_THAT(Texts(), ElementsAre("alpha", "Beta", "gamma", "")) << "whatever the case, and no text last";
+    ClickControl(CONTROL_ListHeader);
+    EXPECT_THAT(Texts(), ElementsAre("Beta", "", "alpha", "gamma"));
+}
+
+TEST_F(cPanelTest, TheMinesListPutsClosingMinesLastOrLeavesThemOut)
+{
+    SettleTown();
+    std::vector<cMiningPlace*> apMines;
+    BetweenTicks([&] {
+        for (const auto& [nOre, x] :
+             {std::pair(MATERIAL_Coal, 100), {MATERIAL_IronOre, 110}, {MATERIAL_Gold, 120}})
+            apMines.push_back(new cMiningPlace(nOre * MINE_NumOfVariants, x, 8));
+        apMines[1]->bClosing = true;
+    });
+    ASSERT_EQ(nInfoCount[INFO_WorkPlace][WORKPLACE_SUBKIND_Mine], 3);
+    ClickTab(TAB_Mines);
+    EXPECT_THAT(pInfoWindow->pList->Items(), ElementsAre(apMines[0], apMines[2], apMines[1]));
+    ClickControl(CONTROL_ListHeader);
+    EXPECT_THAT(pInfoWindow->pList->Items(), ElementsAre(apMines[2], apMines[0]))
+        << "by ore: gold before coal";
+}
+
 TEST_F(cPanelTest, EditsByClicksChangeTheColonyAndSurviveASave)
 {
     SettleTown();

@@ -86,9 +86,10 @@ Reply SetSpeed(int nPeriod, int)
     return REPLY_Done;
 }
 
+// No number rests, as does any number below resting.
 Reply SetIdleState(int nState, int)
 {
-    nIdleState = nState != 0 ? nState : IDLE_Resting;
+    nIdleState = std::clamp(nState, int(IDLE_Resting), int(IDLE_Paused));
     return REPLY_Done;
 }
 

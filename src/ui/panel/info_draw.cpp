@@ -145,7 +145,7 @@ void DrawProps(HDC hdc, const cMiningPlace& mine)
     if (nPercent < PERCENT_Lacking)
         DrawIcon(hdc, 4, 0, PICTURE_MarkLacking);
     const bool bAlarming = nPercent <= PERCENT_Alarming;
-    if (!bAlarming || bBlinkPhase)
+    if (nPercent > 0 && (!bAlarming || bBlinkPhase))
         DrawMineBar(hdc, SLOT_BAR_LEFT, nPercent, bAlarming ? BAR_Red : BAR_Green);
 }
 
