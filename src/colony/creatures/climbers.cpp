@@ -9,7 +9,7 @@
 namespace {
 
 // By column, and within one by list position. It holds a dwarf once at most, so it needs no more room
-// than the colony has dwarfs, and a tick allocates for it only when the colony has grown.
+// than the colony has dwarfs, and it grows only when the colony has doubled.
 std::vector<Climber> aClimbers;
 int nTurn = 0; // the list position of the dwarf that ticks
 
@@ -23,7 +23,8 @@ auto SortKey(const Climber& climber)
 void IndexClimbers()
 {
     aClimbers.clear();
-    aClimbers.reserve(cRingList<cDwarf>::Count(cDwarf::pFirst));
+    if (const std::size_t nDwarfs = cRingList<cDwarf>::Count(cDwarf::pFirst); aClimbers.capacity() < nDwarfs)
+        aClimbers.reserve(2 * nDwarfs);
 
     int nPosition = 0;
     for (const cDwarf* pDwarf : cDwarf::All()) {
