@@ -92,6 +92,8 @@ void cInspection::CheckLists()
     }
     if (!bJrMode && std::memcmp(anCounted, nInfoCount, sizeof anCounted) != 0)
         asComplaints.push_back("nInfoCount differs from a recount");
+    if (pJrSelectedDwarf && !liveObjects.contains(pJrSelectedDwarf))
+        asComplaints.push_back("pJrSelectedDwarf is dead");
 
     int nInTypeLists = 0;
     for (int nType = 0; nType < WORKPLACE_NumOfTypes; ++nType) {
