@@ -18,13 +18,15 @@ struct FloodCell {
     int nRing; // steps from the start
 };
 
-std::vector<FloodCell> aFloodQueue; // kept for its memory
+// Kept for its memory. No cell enters twice, so a flood holds at most the map's cells.
+std::vector<FloodCell> aFloodQueue;
 
 // Spreads breadth first. light(x, y, nRing) lights a cell, and says whether to go on from there; the
 // start is the caller's to light.
 template <class Light>
 void Flood(int xStart, int yStart, Light light)
 {
+    aFloodQueue.reserve(std::size_t(nMapWidth + 1) * MAP_HEIGHT); // once a map: a tick allocates nothing
     aFloodQueue.assign(1, {S16(xStart), S16(yStart), 0});
     for (std::size_t i = 0; i < aFloodQueue.size(); ++i) {
         const auto [x, y, nRing] = aFloodQueue[i];

@@ -320,6 +320,8 @@ Route routFind(int x1, int y1, int x2, int y2)
 Route routEscape(int x, int y)
 {
     AnnounceSearch();
+    if (!IsMapRow(y))
+        return std::nullopt;
     OpenWindow(x - HALF_WINDOW);
     bRoutDirty = true;
     std::optional<Cell> cell = SpreadToSafety(CellAt(x, y));

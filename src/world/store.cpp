@@ -86,8 +86,9 @@ bool cMaterialStore::LayoutFromWishes(const cMaterial& wishes, std::optional<Hea
     nSlots = U8(CountSlotsToShow(Slot));
     for (cStoreSlot& slot : Slots()) {
         slot.nFlags = SLOT_Fixed | SLOT_Assigned;
-        const U32 nBit = MaterialBit(slot.nMaterial);
-        if (slot.IsFree() || (masks.nAccepted & nBit))
+        // A free slot stands for bit 31, which a site store withholds: there it shows as an empty input.
+        const U32 nBit = 1u << (slot.nMaterial & 31);
+        if (masks.nAccepted & nBit)
             continue;
         slot.nFlags |= SLOT_Input | ((masks.nWanted & nBit) ? SLOT_Preferred : 0);
         if (slot.nAmount <= TOKEN_Wanted)

@@ -3,6 +3,9 @@
 #include "gfx/view.h"
 #include "support/colony.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 class cCreatureDrawTest : public cColonyTest {
@@ -73,6 +76,36 @@ TEST_F(cCreatureDrawTest, APoseWithAnUnknownSetOrFrameIsHarmless)
     const std::vector<U8> aEmpty = Render(view);
     Dwarf()->SetScripted(ACTION_Wait * 4096, 255, 5, -7, ACTION_None, 0, 0, false);
     EXPECT_FALSE(Render(view) == aEmpty);
+}
+
+TEST_F(cCreatureDrawTest, AMonsterQuiversAlongTheLineThatItKeepsWithItsCell)
+{
+    struct Case {
+        S8 nOffsetX, nOffsetY;
+        int nMostSideways, nMostUpAndDown;
+    };
+    constexpr Case aCases[] = {{0, 0, 12, 0}, {5, 0, 12, 0}, {0, -10, 0, 8}, {5, -10, 0, 0}};
+
+    Build({"#####", "#.M.#", "#####"});
+    cView view(0, 0, 240, 150);
+    cMonster* pMonster = Find<cMonster>();
+    for (const auto [nOffsetX, nOffsetY, nMostSideways, nMostUpAndDown] : aCases) {
+        pMonster->nState = MONSTER_Wait;
+        pMonster->nTimer = 1000;
+        pMonster->nOffsetX = nOffsetX;
+        pMonster->nOffsetY = nOffsetY;
+        int nSideways = 0;
+        int nUpAndDown = 0;
+        for (int i = 0; i < 200; ++i) {
+            Tick();
+            Render(view);
+            const POINT ptCorner = {2 * TILE_SIZE + nOffsetX, TILE_SIZE + nOffsetY};
+            nSideways = std::max<int>(nSideways, std::abs(pMonster->xDrawn - ptCorner.x));
+            nUpAndDown = std::max<int>(nUpAndDown, std::abs(pMonster->yDrawn - ptCorner.y));
+        }
+        EXPECT_EQ(nSideways, nMostSideways) << +nOffsetX << "," << +nOffsetY;
+        EXPECT_EQ(nUpAndDown, nMostUpAndDown) << +nOffsetX << "," << +nOffsetY;
+    }
 }
 
 } // namespace

@@ -28,6 +28,7 @@ private:
         int nInside = 0;
         int nInDoor = 0;
         int nResidents = 0;
+        int nVisitors = 0;
     };
 
     std::vector<std::string> asComplaints;
@@ -41,6 +42,7 @@ private:
     void CheckLists();
     void CheckDwarf(const cDwarf* pDwarf);
     void CheckPlace(const cWorkPlace* pPlace);
+    void CheckMonster(const cMonster* pMonster);
     void CheckKind(const cWorkPlace* pPlace);
     void CheckCells();
 };
@@ -90,6 +92,8 @@ void cInspection::CheckLists()
     }
     if (!bJrMode && std::memcmp(anCounted, nInfoCount, sizeof anCounted) != 0)
         asComplaints.push_back("nInfoCount differs from a recount");
+    if (pJrSelectedDwarf && !liveObjects.contains(pJrSelectedDwarf))
+        asComplaints.push_back("pJrSelectedDwarf is dead");
 
     int nInTypeLists = 0;
     for (int nType = 0; nType < WORKPLACE_NumOfTypes; ++nType) {
@@ -118,8 +122,16 @@ void cInspection::CheckDwarf(const cDwarf* pDwarf)
 
     ++tallies[pDwarf->pCommander].nCommanded;
     ++tallies[pDwarf->pHome].nResidents;
+    tallies[pDwarf->pCommander].nVisitors += pDwarf->IsVisiting();
     tallies[pDwarf->pInside].nInside += pDwarf->IsCountedInside();
     tallies[pDwarf->pInside].nInDoor += pDwarf->IsInDoor();
+}
+
+void cInspection::CheckMonster(const cMonster* pMonster)
+{
+    Expect(pMonster->x < nMapWidth && IsMapRow(pMonster->y), pMonster, "is off the map");
+    Expect(pMonster->nEnergy >= 0 && pMonster->nEnergy <= MONSTER_MAX_ENERGY, pMonster,
+           "its energy is out of range");
 }
 
 void cInspection::CheckPlace(const cWorkPlace* pPlace)
@@ -135,8 +147,9 @@ void cInspection::CheckPlace(const cWorkPlace* pPlace)
 void cInspection::CheckKind(const cWorkPlace* pPlace)
 {
     if (const auto* pHouse = dynamic_cast<const cHousePlace*>(pPlace)) {
-        if (pHouse->nSubKind == WORKPLACE_SUBKIND_Dwelling)
-            ExpectCount(pHouse->nBooked, tallies[pPlace].nResidents, pPlace, "nBooked");
+        const Tally& tally = tallies[pPlace];
+        const bool bDwelling = pHouse->nSubKind == WORKPLACE_SUBKIND_Dwelling;
+        ExpectCount(pHouse->nBooked, bDwelling ? tally.nResidents : tally.nVisitors, pPlace, "nBooked");
         Expect(pHouse->Store.IsValid(), pPlace, "a slot is out of range");
         ExpectLive(pHouse->pBuilder, pPlace, "pBuilder is dead");
     } else if (const auto* pHeap = dynamic_cast<const cHaufenPlace*>(pPlace)) {
@@ -199,6 +212,8 @@ std::vector<std::string> cInspection::Run()
         CheckDwarf(pDwarf);
     for (const cWorkPlace* pPlace : cWorkPlace::All())
         CheckPlace(pPlace);
+    for (const cMonster* pMonster : cMonster::All())
+        CheckMonster(pMonster);
 
     // A temple's blockers are no workplaces.
     if (!bJrMode)

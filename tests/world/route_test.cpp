@@ -98,6 +98,7 @@ TEST_F(cRouteTest, AnEscapeLeavesBlockedCellsAndFallsThroughOpenOnes)
     EXPECT_EQ(Spell(routEscape(3, 1)), "<<");
     MapPass(1, 1) |= PASS_Blocked;
     EXPECT_EQ(Spell(routEscape(3, 1)), ">>vv");
+    EXPECT_EQ(Spell(routEscape(3, MAP_HEIGHT)), "none") << "no row lies below the map";
 }
 
 } // namespace

@@ -172,6 +172,12 @@ TEST(Store, AHeapIsShownLargestFirstWithWhatItLacks)
     EXPECT_THAT(Column(store, &cStoreSlot::nAmount), ElementsAre(51, 7, 0, 0, 0, 0));
     EXPECT_EQ(store.Slot[2].nFlags & ~store.Slot[3].nFlags, SLOT_Preferred);
     EXPECT_TRUE(store.Slot[3].Has(SLOT_Input));
+    EXPECT_FALSE(store.Slot[5].Has(SLOT_Input));
+
+    // A site store withholds the bit that stands for no material, and so its free slots are inputs.
+    EXPECT_TRUE(store.LayoutFromWishes(contents, HeapMasks{MaterialBit(BOARDS), ~(nLacking | 1u << 31)}));
+    EXPECT_EQ(store.Slot[5].nFlags, SLOT_Fixed | SLOT_Assigned | SLOT_Input);
+    EXPECT_EQ(store.Slot[5].nMaterial, MATERIAL_None);
 }
 
 } // namespace

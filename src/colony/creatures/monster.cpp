@@ -83,12 +83,13 @@ int TakeFood(int x, int y, U32 nEdibleMask)
     return 0;
 }
 
+// In one call and without a string, since a tick allocates nothing.
 void TraceProgram(const MonsterProgram& program)
 {
-    std::string sEntries;
-    for (const MonsterState nState : program)
-        sEntries += (sEntries.empty() ? "" : "/") + std::to_string(nState);
-    DebugTrace("Prog(%s)", sEntries.c_str());
+    const auto State = [&](int i) { return int(program[i]); };
+    DebugTrace("Prog(%d/%d/%d/%d/%d/%d/%d/%d/%d/%d/%d/%d/%d/%d/%d/%d)", State(0), State(1), State(2),
+               State(3), State(4), State(5), State(6), State(7), State(8), State(9), State(10), State(11),
+               State(12), State(13), State(14), State(15));
 }
 
 } // namespace

@@ -13,12 +13,13 @@ constexpr int FRAME_Buzz = 3;
 
 std::array<const SpriteSet*, MONSTER_NumOfKinds> pMonsterSprites;
 
+// Sideways while it is level with its cell, else up and down while it is in line with it.
 POINT RollJitter(const cMonster& monster)
 {
-    if (monster.nOffsetY == 0 && RandomCoin())
-        return {12 - Random(25), 0};
-    if (monster.nOffsetX == 0 && RandomCoin())
-        return {0, 8 - Random(17)};
+    if (monster.nOffsetY == 0)
+        return RandomCoin() ? POINT{12 - Random(25), 0} : POINT{};
+    if (monster.nOffsetX == 0)
+        return RandomCoin() ? POINT{0, 8 - Random(17)} : POINT{};
     return {};
 }
 
