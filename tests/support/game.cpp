@@ -65,9 +65,15 @@ U16 ArrowTowards(int nOne, int nOther, int nLow, int nHigh, int nStep, U16 nKeyL
     return nOff < 0 ? nKeyLow : nKeyHigh;
 }
 
-// As a player does: by the arrow keys, on one axis after the other, as far as the map lets them.
+// As a player does: by the arrow keys, on one axis after the other, as far as the map lets them. In a
+// temple those keys steer, so there the view is put where it must be.
 void BringIntoSight(POINT ptOne, POINT ptOther)
 {
+    if (bJrMode) {
+        if (!PtInRect(CLEAR_SIGHT, CellInHost(ptOne)) || !PtInRect(CLEAR_SIGHT, CellInHost(ptOther)))
+            LookAt({(ptOne.x + ptOther.x) / 2, (ptOne.y + ptOther.y + 1) / 2});
+        return;
+    }
     constexpr int MAX_PRESSES = 50;
     std::array<bool, 2> abStuck{};
     for (int nPress = 0; nPress < MAX_PRESSES; ++nPress) {
