@@ -6,11 +6,42 @@
 #include "support/game.h"
 #include "support/temples.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <gmock/gmock.h>
-#include <regex>
 
 namespace {
+
+bool IsWordCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool IsAddressDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// A word of 9 to 16 hexadecimal digits is taken for an address of the heap.
+std::string WithoutAddresses(std::string_view sLine)
+{
+    constexpr std::size_t SHORTEST = 9, LONGEST = 16;
+    std::string sOut;
+    for (auto pChar = sLine.begin(); pChar != sLine.end();) {
+        const auto pEnd = std::find_if_not(pChar, sLine.end(), IsWordCharacter);
+        if (pEnd == pChar) {
+            sOut += *pChar++;
+            continue;
+        }
+        const std::string_view sWord(pChar, pEnd);
+        const bool bAddress =
+            sWord.size() >= SHORTEST && sWord.size() <= LONGEST && std::ranges::all_of(sWord, IsAddressDigit);
+        sOut += bAddress ? std::string_view("address") : sWord;
+        pChar = pEnd;
+    }
+    return sOut;
+}
 
 // Each run needs a process in which the program has not run before, so the test starts and ends it.
 class RepeatDeathTest : public cProgramTest {
@@ -22,11 +53,10 @@ protected:
     // depend on which arena a thread was given, so they are left out.
     std::string RecordRun()
     {
-        static const std::regex ADDRESS("\\b[0-9a-f]{9,16}\\b");
         std::string sRecord;
         SetTraceListener([&](std::string_view sLine) {
             sRecord += Format("%u ", GetTickCount());
-            sRecord += std::regex_replace(std::string(sLine), ADDRESS, "address");
+            sRecord += WithoutAddresses(sLine);
         });
         sCommandLine = "";
         cProgramTest::SetUp();
