@@ -4,13 +4,16 @@
 #include "colony/places/post_it.h"
 #include "core/modes.h"
 #include "core/pace.h"
+#include "gfx/sprites.h"
 #include "gfx/tiles.h"
 #include "gfx/view.h"
 #include "platform/rect.h"
 #include "scene/mini_map.h"
 #include "scene/render.h"
 #include "support/colony.h"
+#include "world/grid.h"
 
+#include <bit>
 #include <map>
 
 namespace {
@@ -87,6 +90,37 @@ TEST_F(cSceneTest, SecondaryViewsTakeTurnsWhenTimeIsShort)
     apViews[1].reset(); // the one whose turn it is
     bTickDue = false;
     EXPECT_EQ(Round(), "R RR");
+}
+
+TEST_F(cSceneTest, DeveloperPlanesRedrawEveryFrameAndMarkTheBitsOfEachCell)
+{
+    cView view(0, 0, 96, 96);
+    view.MakeCurrent();
+    const auto IsFullFrame = [&] {
+        view.Present();
+        view.Render();
+        return view.bPresentAll;
+    };
+    view.Render();
+    EXPECT_FALSE(IsFullFrame());
+
+    nDebugPlanes = DEBUG_PLANE_Pass;
+    EXPECT_TRUE(IsFullFrame());
+    // The marks of a cell's passage bits lie over each other, so the highest one shows whole.
+    constexpr POINT CELL = {2, 1};
+    constexpr U32 SPRITE_PassageMarks = 2000039;
+    const int nBits = MapPass(CELL.x, CELL.y);
+    ASSERT_NE(nBits, 0);
+    const U8* pMark = SpriteImage(FindSprite(SPRITE_PassageMarks), std::bit_width(unsigned(nBits)) - 1);
+    ASSERT_TRUE(pMark);
+    int nWrong = 0;
+    for (int i = 0; i < TILE_BYTES; ++i) {
+        const U8 nShown =
+            view.scrLine[CELL.y * TILE_SIZE + i / TILE_SIZE][CELL.x * TILE_SIZE + i % TILE_SIZE];
+        nWrong += pMark[i] != 0 && nShown != pMark[i];
+    }
+    EXPECT_EQ(nWrong, 0);
+    nDebugPlanes = 0;
 }
 
 TEST_F(cSceneTest, InATempleTheMainViewKeepsTheSelectedDwarfInSight)

@@ -12,6 +12,7 @@
 #include "ui/view/view_window.h"
 #include "world/grid.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -53,10 +54,44 @@ POINT WorldInHost(POINT ptWorld)
            POINT{MainView()->nScrollX, MainView()->nScrollY};
 }
 
+// Which arrow key brings the two points nearer to the middle on one axis; 0 when none helps. A key scrolls
+// by a part of the view, so a press that would overshoot by more than it gains is left out.
+U16 ArrowTowards(int nOne, int nOther, int nLow, int nHigh, int nStep, U16 nKeyLow, U16 nKeyHigh)
+{
+    const bool bOutside = std::min(nOne, nOther) < nLow || std::max(nOne, nOther) >= nHigh;
+    const int nOff = (nOne + nOther) / 2 - (nLow + nHigh) / 2;
+    if (!bOutside || std::abs(nOff) <= nStep / 2)
+        return 0;
+    return nOff < 0 ? nKeyLow : nKeyHigh;
+}
+
+// As a player does: by the arrow keys, on one axis after the other, as far as the map lets them. In a
+// temple those keys steer, so there the view is put where it must be.
 void BringIntoSight(POINT ptOne, POINT ptOther)
 {
-    if (!PtInRect(CLEAR_SIGHT, CellInHost(ptOne)) || !PtInRect(CLEAR_SIGHT, CellInHost(ptOther)))
-        LookAt({(ptOne.x + ptOther.x) / 2, (ptOne.y + ptOther.y + 1) / 2});
+    if (bJrMode) {
+        if (!PtInRect(CLEAR_SIGHT, CellInHost(ptOne)) || !PtInRect(CLEAR_SIGHT, CellInHost(ptOther)))
+            LookAt({(ptOne.x + ptOther.x) / 2, (ptOne.y + ptOther.y + 1) / 2});
+        return;
+    }
+    constexpr int MAX_PRESSES = 50;
+    std::array<bool, 2> abStuck{};
+    for (int nPress = 0; nPress < MAX_PRESSES; ++nPress) {
+        const POINT ptA = CellInHost(ptOne);
+        const POINT ptB = CellInHost(ptOther);
+        const cView* pView = MainView();
+        const std::array<U16, 2> anKeys = {ArrowTowards(ptA.x, ptB.x, CLEAR_SIGHT.left, CLEAR_SIGHT.right,
+                                                        2 * pView->nHeight / 3, VK_LEFT, VK_RIGHT),
+                                           ArrowTowards(ptA.y, ptB.y, CLEAR_SIGHT.top, CLEAR_SIGHT.bottom,
+                                                        pView->nHeight / 2, VK_UP, VK_DOWN)};
+        const std::size_t nAxis = anKeys[0] != 0 && !abStuck[0] ? 0 : 1;
+        if (anKeys[nAxis] == 0 || abStuck[nAxis])
+            return;
+        const POINT ptScroll = {pView->nScrollX, pView->nScrollY};
+        PressKey(anKeys[nAxis]);
+        PlayTicks(1);
+        abStuck[nAxis] = ptScroll == POINT{MainView()->nScrollX, MainView()->nScrollY};
+    }
 }
 
 bool Holds(const cFingerItems& group, int nCommand)

@@ -2,12 +2,16 @@
 #include "colony/places/bridge.h"
 #include "colony/places/cave.h"
 #include "colony/places/house.h"
+#include "colony/places/ladder.h"
 #include "colony/places/lift.h"
 #include "colony/places/mine.h"
 #include "colony/places/plantation.h"
 #include "colony/places/post_it.h"
+#include "colony/places/sign.h"
+#include "core/application.h"
 #include "core/modes.h"
 #include "support/game.h"
+#include "ui/commands.h"
 #include "ui/main/palette.h"
 
 namespace {
@@ -90,6 +94,26 @@ RECT PinNoteUnderStartHouse()
     return {x, y, x, y};
 }
 
+// No palette has the sign, so its command is sent as an item would send it.
+RECT SignOnAFinishedLadder()
+{
+    constexpr int LADDER_LENGTH = 2;
+    const POINT ptTop = FindCell([](int x, int y) {
+        return cLadderPlace::IsPossible(x, y, 0, false) &&
+               cLadderPlace::IsPossible(x, y, LADDER_LENGTH, false);
+    });
+    const cWorkPlace* pLadder = BuildLadder(ptTop, ptTop + POINT{0, LADDER_LENGTH});
+    const auto IsFinished = [=] {
+        return IsLiveInfo(pLadder) && pLadder->nState == WORKPLACE_STATE_Complete;
+    };
+    if (!PlayUntil(IsFinished, 5000))
+        return {};
+    const POINT ptSign = ptTop + POINT{0, 1};
+    PostMessageA(hMainWnd, WM_COMMAND, CMD_BUILD_SIGN);
+    ClickCell(ptSign);
+    return {ptSign.x, ptSign.y, ptSign.x, ptSign.y};
+}
+
 struct Order {
     const char* szName;
     WorkPlaceType nType;
@@ -114,6 +138,8 @@ constexpr Order aOrders[] = {
      [](const cWorkPlace& place) {
          return As<cPostIt>(place).pAttached == StartHouse() && As<cPostIt>(place).bBelow;
      }},
+    {"Sign", WORKPLACE_Sign, SignOnAFinishedLadder,
+     [](const cWorkPlace& place) { return As<cSign>(place).bVertical; }},
 };
 
 void PrintTo(const Order& order, std::ostream* pStream)

@@ -1,6 +1,7 @@
 #include "support/game.h"
 #include "ui/controls/bitmap_window.h"
 #include "ui/framework/bitmaps.h"
+#include "ui/main/bay_window.h"
 
 #include <gmock/gmock.h>
 
@@ -151,6 +152,35 @@ TEST_F(Framework, AMaskedPictureCoversOnlyItsOpaquePixelsAndItsOwnHalf)
     TileBitmap(target, {2, 0, 5, 1}, hPicture);
     EXPECT_THAT(Row(), ElementsAre(RED, 0, 0, WHITE, RED));
     DeleteObject(hPicture);
+}
+
+TEST_F(Framework, ABayKeepsThePicturesEdgesAndRepeatsItsMiddle)
+{
+    // 72 columns, with caps of 4 rows and a middle piece of 48.
+    constexpr int PICTURE_VerticalBay = 30036;
+    const HBITMAP hPicture = LoadGfxBitmap(PICTURE_VerticalBay);
+    const SIZE picture = GetBitmapSize(hPicture);
+    ASSERT_EQ(picture.cx, 72);
+    const cScratchDC source(picture.cx, picture.cy);
+    DrawBitmap(source, 0, 0, hPicture);
+
+    constexpr int HEIGHT = 4 + 48 + 30 + 4; // the second middle piece is cut short by the bottom cap
+    const auto PictureRow = [&](int y) {
+        return y < 4 ? y : y >= HEIGHT - 4 ? picture.cy - (HEIGHT - y) : 4 + (y - 4) % 48;
+    };
+    for (const int nWidth : {72, 66}) {
+        const HWND hBay = (new cBayWindow(pMenuWindow->hWnd, RectAt(0, 0, nWidth, HEIGHT)))->hWnd;
+        const cScratchDC target(nWidth, HEIGHT);
+        SendMessageA(hBay, WM_ERASEBKGND, ToParam(static_cast<HDC>(target)));
+        int nWrong = 0;
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < nWidth; ++x) {
+                const int xPicture = x < nWidth - 4 ? x : picture.cx - (nWidth - x);
+                nWrong += GetPixel(target, x, y) != GetPixel(source, xPicture, PictureRow(y));
+            }
+        EXPECT_EQ(nWrong, 0) << "at a width of " << nWidth;
+        DestroyWindow(hBay);
+    }
 }
 
 TEST_F(Framework, TheCacheReloadsOnlyWhatCameFromTheLibrary)

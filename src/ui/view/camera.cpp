@@ -41,7 +41,8 @@ cViewWindow* DockCamera(cInfo* pObject)
     }
     nCameraSlot = (nCameraSlot + 1) % CAMERA_SLOTS;
     cViewWindow* pWindow = WindowInSlot(nCameraSlot);
-    pWindow->Follow(pObject);
+    if (pWindow)
+        pWindow->Follow(pObject);
     return pWindow;
 }
 
