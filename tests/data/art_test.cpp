@@ -3,6 +3,7 @@
 #include "colony/places/house_sorts.h"
 #include "colony/places/place_sprites.h"
 #include "gfx/sprites.h"
+#include "gfx/tiles.h"
 #include "support/colony.h"
 #include "ui/main/build_commands.h"
 
@@ -86,7 +87,6 @@ const NeededSprites aNeededSprites[] = {
     {64,  {{2000151}}},
     {72,  {{2000099}}},
     {77,  {{2000301}}},
-    {144, {{2000070}}},
     {256, {{2000150}}},
     {33,  {{2000149}}, {1, 2}},
     {120, {{2001047}}, {1, 2}},
@@ -163,6 +163,9 @@ TEST_F(cArtTest, EverySpriteSetHasItsSizeAndEnoughFrames)
             EXPECT_EQ(SIZE(pSet->nCols, pSet->nRows), needed.cells);
         });
     }
+    const SpriteSet* pTunnels = FindSprite(SPRITE_Tunnels);
+    ASSERT_TRUE(pTunnels);
+    EXPECT_EQ(pTunnels->nFrames, TUNNEL_SHAPES * TUNNEL_VARIANTS); // any other number is fatal
 }
 
 TEST_F(cArtTest, EveryPictureHasItsSize)
