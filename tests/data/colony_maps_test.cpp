@@ -129,8 +129,12 @@ TEST_P(cColonyMapTest, EveryTempleHasAnEntranceOnAFloorAndMonstersCanFly)
     }
 }
 
-TEST_P(cColonyMapTest, NeighboursAgreeAndTheBorderIsClosed)
+TEST_P(cColonyMapTest, NeighboursAgreeCornersHaveTheirSidesAndTheBorderIsClosed)
 {
+    constexpr std::pair<U8, U8> aCornerSides[] = {{CORNER_UpRight, SIDE_Up | SIDE_Right},
+                                                  {CORNER_UpLeft, SIDE_Up | SIDE_Left},
+                                                  {CORNER_DownLeft, SIDE_Down | SIDE_Left},
+                                                  {CORNER_DownRight, SIDE_Down | SIDE_Right}};
     for (int x = 0; x < nMapWidth; ++x) {
         for (int y = 0; y < MAP_HEIGHT; ++y) {
             const U8 nOpen = MapOpen(x, y);
@@ -142,6 +146,8 @@ TEST_P(cColonyMapTest, NeighboursAgreeAndTheBorderIsClosed)
             ASSERT_EQ(bool(nOpen & SIDE_Right), bool(MapOpen(x + 1, y) & SIDE_Left)) << x << ", " << y;
             ASSERT_EQ(bool(nOpen & SIDE_Down), bool(MapOpen(x, y + 1) & SIDE_Up)) << x << ", " << y;
             ASSERT_EQ(bool(nOpen & SIDE_Down), bool(MapPass(x, y) & PASS_NoFloor)) << x << ", " << y;
+            for (const auto& [nCorner, nSides] : aCornerSides)
+                ASSERT_TRUE(!(nOpen & nCorner) || (nOpen & nSides) == nSides) << x << ", " << y;
         }
     }
 }
