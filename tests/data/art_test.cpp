@@ -3,6 +3,7 @@
 #include "colony/places/house_sorts.h"
 #include "colony/places/place_sprites.h"
 #include "gfx/sprites.h"
+#include "gfx/tiles.h"
 #include "support/colony.h"
 #include "ui/main/build_commands.h"
 
@@ -86,7 +87,6 @@ const NeededSprites aNeededSprites[] = {
     {64,  {{2000151}}},
     {72,  {{2000099}}},
     {77,  {{2000301}}},
-    {144, {{2000070}}},
     {256, {{2000150}}},
     {33,  {{2000149}}, {1, 2}},
     {120, {{2001047}}, {1, 2}},
@@ -123,7 +123,10 @@ const NeededPictures aNeededPictures[] = {
     {{64, 32},   {{3000, 3001}, {3025}, {3083}, {4153}, {5001, 5007}, {5010, 5017}, {5020, 5023}, {5026, 5030},
                   {5033, 5035}, {5037, 5038}, {5047, 5049}, {5051}, {5053}, {5070}, {5072, 5073}, {5076},
                   {5088, 5097}, {5115, 5116}, {5122, 5124}, {5128, 5138}, {5148, 5151}, {5200}, {5209},
-                  {7115, 7116}, {7209}, {30102, 30109}}},
+                  {7115, 7116}, {7209}, {30102, 30109},
+                  // locked items
+                  {7001}, {7010}, {7014, 7015}, {7020, 7021}, {7023}, {7027, 7030}, {7033, 7034}, {7037, 7038},
+                  {7090, 7093}, {7095, 7097}}},
     {{48, 24},   {{3044}, {30057, 30059}, {30061, 30085}, {30133}}},
     {{53, 78},   {{3049, 3052}, {5198}}},
     {{288, 192}, {{3042}}},
@@ -163,6 +166,9 @@ TEST_F(cArtTest, EverySpriteSetHasItsSizeAndEnoughFrames)
             EXPECT_EQ(SIZE(pSet->nCols, pSet->nRows), needed.cells);
         });
     }
+    const SpriteSet* pTunnels = FindSprite(SPRITE_Tunnels);
+    ASSERT_TRUE(pTunnels);
+    EXPECT_EQ(pTunnels->nFrames, TUNNEL_SHAPES * TUNNEL_VARIANTS); // any other number is fatal
 }
 
 TEST_F(cArtTest, EveryPictureHasItsSize)

@@ -7,6 +7,8 @@
 #include "colony/places/plantation.h"
 #include "core/modes.h"
 #include "storage/blocks.h"
+#include "storage/library.h"
+#include "storage/map_file.h"
 #include "support/colony.h"
 
 #include <cstring>
@@ -127,8 +129,12 @@ TEST_P(cColonyMapTest, EveryTempleHasAnEntranceOnAFloorAndMonstersCanFly)
     }
 }
 
-TEST_P(cColonyMapTest, NeighboursAgreeAndTheBorderIsClosed)
+TEST_P(cColonyMapTest, NeighboursAgreeCornersHaveTheirSidesAndTheBorderIsClosed)
 {
+    constexpr std::pair<U8, U8> aCornerSides[] = {{CORNER_UpRight, SIDE_Up | SIDE_Right},
+                                                  {CORNER_UpLeft, SIDE_Up | SIDE_Left},
+                                                  {CORNER_DownLeft, SIDE_Down | SIDE_Left},
+                                                  {CORNER_DownRight, SIDE_Down | SIDE_Right}};
     for (int x = 0; x < nMapWidth; ++x) {
         for (int y = 0; y < MAP_HEIGHT; ++y) {
             const U8 nOpen = MapOpen(x, y);
@@ -140,6 +146,42 @@ TEST_P(cColonyMapTest, NeighboursAgreeAndTheBorderIsClosed)
             ASSERT_EQ(bool(nOpen & SIDE_Right), bool(MapOpen(x + 1, y) & SIDE_Left)) << x << ", " << y;
             ASSERT_EQ(bool(nOpen & SIDE_Down), bool(MapOpen(x, y + 1) & SIDE_Up)) << x << ", " << y;
             ASSERT_EQ(bool(nOpen & SIDE_Down), bool(MapPass(x, y) & PASS_NoFloor)) << x << ", " << y;
+            for (const auto& [nCorner, nSides] : aCornerSides)
+                ASSERT_TRUE(!(nOpen & nCorner) || (nOpen & nSides) == nSides) << x << ", " << y;
+        }
+    }
+}
+
+// Digging shows its progress only over solid rock, and a tunnel's edge only where rock and open ground
+// differ. An entrance's doorway is the open face of ground types of its own.
+TEST_P(cColonyMapTest, EveryGroundIsSolidRockWithAnOpenFaceOfOtherColours)
+{
+    constexpr int LEAST_WIDTH = 512;
+    EXPECT_GE(nMapWidth, LEAST_WIDTH);
+    for (int nType = 0; nType < nTileTypes; ++nType) {
+        SCOPED_TRACE("ground type " + std::to_string(nType));
+        const TileType& type = pTileTypes[nType];
+        EXPECT_EQ(type.nForeground, TILE_IMAGE_Solid);
+        const U8* pRock = Library1Pointer(type.nRock);
+        const U8* pOpen = Library1Pointer(type.nOpen);
+        ASSERT_TRUE(pRock && pOpen);
+        int nShared = 0;
+        for (int n = 0; n < TILE_BYTES; ++n)
+            nShared += pRock[n] == pOpen[n];
+        EXPECT_EQ(nShared, 0);
+    }
+
+    std::set<std::pair<int, int>> entrances;
+    std::set<U16> entranceTypes;
+    for (int n = 0; const cEntryPlace* pEntry = Find<cEntryPlace>(n); ++n) {
+        entrances.emplace(pEntry->x1, pEntry->y1);
+        entranceTypes.insert(MapTileType(pEntry->x1, pEntry->y1));
+    }
+    for (int x = 0; x < nMapWidth; ++x) {
+        for (int y = 0; y < MAP_HEIGHT; ++y) {
+            const bool bOtherUsesADoorway =
+                !entrances.contains({x, y}) && entranceTypes.contains(MapTileType(x, y));
+            ASSERT_FALSE(bOtherUsesADoorway) << x << ", " << y;
         }
     }
 }
