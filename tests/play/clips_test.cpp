@@ -208,6 +208,21 @@ TEST_F(cGameClips, TheTalkerHaltsTheGameSpeaksReplaysAndReleasesIt)
     EXPECT_FALSE(pTalkerWindow->IsWaiting());
 }
 
+TEST_F(cGameClips, NewsOutlivesWhatItIsAbout)
+{
+    cHousePlace* pHouse = StartHouse();
+    AddTalkRequest(TOPIC_EntranceFound, pHouse);
+    QueueWorldChange([pHouse] { delete pHouse; });
+    PlayTicks(2);
+    ASSERT_FALSE(StartHouse());
+
+    Click(CentreInHost(pTalkerWindow->hWnd));
+    ASSERT_TRUE(pTalkWindow);
+    EXPECT_FALSE(FindControl(CMD_TALK_CENTRE)) << "there is nothing left to lead to";
+    ClickControl(CMD_CLOSE);
+    EXPECT_TRUE(GameRuns());
+}
+
 TEST_F(cGameClips, TheInformationButtonTellsWhatAHouseLacksAndLeadsToIt)
 {
     cHousePlace* pHouse = StartHouse();
