@@ -208,6 +208,25 @@ TEST_F(cGameClips, TheTalkerHaltsTheGameSpeaksReplaysAndReleasesIt)
     EXPECT_FALSE(pTalkerWindow->IsWaiting());
 }
 
+TEST_F(cGameClips, TheTalkerAnswersOnlyAPressThatEndsOnItsShape)
+{
+    AddTalkRequest(TOPIC_PieceMissed, nullptr);
+    PlayTicks(2);
+    const POINT ptOn = CentreInHost(pTalkerWindow->hWnd);
+    const POINT ptOff = {ptOn.x - 100, ptOn.y};
+    Click(InHost(pTalkerWindow->hWnd, {0, 0}));
+    EXPECT_FALSE(pTalkWindow) << "a corner outside the shape";
+    Drag(ptOn, ptOff);
+    EXPECT_FALSE(pTalkWindow) << "released beside it";
+
+    MoveMouse(ptOn);
+    PressMouse();
+    MoveMouse(ptOff);
+    MoveMouse(ptOn);
+    ReleaseMouse();
+    EXPECT_TRUE(pTalkWindow) << "back on it before the release";
+}
+
 TEST_F(cGameClips, NewsOutlivesWhatItIsAbout)
 {
     cHousePlace* pHouse = StartHouse();
