@@ -6,11 +6,35 @@
 #include "support/game.h"
 #include "support/temples.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <gmock/gmock.h>
-#include <regex>
 
 namespace {
+
+bool IsWordLetter(char cLetter)
+{
+    return std::isalnum(static_cast<U8>(cLetter)) || cLetter == '_';
+}
+
+// A word of 9 to 16 hexadecimal digits is an address of the heap, which depends on which arena a thread
+// was given.
+std::string WithoutAddresses(std::string_view sLine)
+{
+    constexpr std::size_t SHORTEST = 9, LONGEST = 16;
+    std::string sKept;
+    while (!sLine.empty()) {
+        const std::size_t nLength =
+            IsWordLetter(sLine[0]) ? std::ranges::find_if_not(sLine, IsWordLetter) - sLine.begin() : 1;
+        const std::string_view sWord = sLine.substr(0, nLength);
+        const bool bAddress = nLength >= SHORTEST && nLength <= LONGEST &&
+                              sWord.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+        sKept += bAddress ? "address" : sWord;
+        sLine.remove_prefix(nLength);
+    }
+    return sKept;
+}
 
 // Each run needs a process in which the program has not run before, so the test starts and ends it.
 class RepeatDeathTest : public cProgramTest {
@@ -18,15 +42,13 @@ protected:
     void SetUp() override {}
     void TearDown() override {}
 
-    // The trace, with the time of each line and the check values of some pictures. Addresses of the heap
-    // depend on which arena a thread was given, so they are left out.
+    // The trace, with the time of each line and the check values of some pictures, but no addresses.
     std::string RecordRun()
     {
-        static const std::regex ADDRESS("\\b[0-9a-f]{9,16}\\b");
         std::string sRecord;
         SetTraceListener([&](std::string_view sLine) {
             sRecord += Format("%u ", GetTickCount());
-            sRecord += std::regex_replace(std::string(sLine), ADDRESS, "address");
+            sRecord += WithoutAddresses(sLine);
         });
         sCommandLine = "";
         cProgramTest::SetUp();
