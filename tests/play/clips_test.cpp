@@ -3,6 +3,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "colony/hooks.h"
+#include "colony/places/heap.h"
 #include "colony/places/house.h"
 #include "core/splash.h"
 #include "core/text.h"
@@ -229,11 +230,18 @@ TEST_F(cGameClips, TheTalkerAnswersOnlyAPressThatEndsOnItsShape)
 
 TEST_F(cGameClips, NewsOutlivesWhatItIsAbout)
 {
-    cHousePlace* pHouse = StartHouse();
-    AddTalkRequest(TOPIC_EntranceFound, pHouse);
-    QueueWorldChange([pHouse] { delete pHouse; });
+    // A heap that has gone again before anyone came for it.
+    const int nHeaps = nInfoCount[INFO_WorkPlace][WORKPLACE_SUBKIND_Heap];
+    QueueWorldChange([] {
+        cMaterial load;
+        load.Add(MATERIAL_Stones, 5);
+        cHaufenPlace::DropLoad(StartHouse()->xDoor, StartHouse()->y2, load);
+        cWorkPlace* pHeap = NewestPlace(WORKPLACE_Haufen);
+        AddTalkRequest(TOPIC_EntranceFound, pHeap);
+        delete pHeap;
+    });
     PlayTicks(2);
-    ASSERT_FALSE(StartHouse());
+    ASSERT_EQ(nInfoCount[INFO_WorkPlace][WORKPLACE_SUBKIND_Heap], nHeaps);
 
     Click(CentreInHost(pTalkerWindow->hWnd));
     ASSERT_TRUE(pTalkWindow);
