@@ -3,6 +3,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "colony/hooks.h"
+#include "colony/places/heap.h"
 #include "colony/places/house.h"
 #include "core/splash.h"
 #include "core/text.h"
@@ -206,6 +207,47 @@ TEST_F(cGameClips, TheTalkerHaltsTheGameSpeaksReplaysAndReleasesIt)
     EXPECT_FALSE(pTalkWindow);
     EXPECT_TRUE(GameRuns());
     EXPECT_FALSE(pTalkerWindow->IsWaiting());
+}
+
+TEST_F(cGameClips, TheTalkerAnswersOnlyAPressThatEndsOnItsShape)
+{
+    AddTalkRequest(TOPIC_PieceMissed, nullptr);
+    PlayTicks(2);
+    const POINT ptOn = CentreInHost(pTalkerWindow->hWnd);
+    const POINT ptOff = {ptOn.x - 100, ptOn.y};
+    Click(InHost(pTalkerWindow->hWnd, {0, 0}));
+    EXPECT_FALSE(pTalkWindow) << "a corner outside the shape";
+    Drag(ptOn, ptOff);
+    EXPECT_FALSE(pTalkWindow) << "released beside it";
+
+    MoveMouse(ptOn);
+    PressMouse();
+    MoveMouse(ptOff);
+    MoveMouse(ptOn);
+    ReleaseMouse();
+    EXPECT_TRUE(pTalkWindow) << "back on it before the release";
+}
+
+TEST_F(cGameClips, NewsOutlivesWhatItIsAbout)
+{
+    // A heap that has gone again before anyone came for it.
+    const int nHeaps = nInfoCount[INFO_WorkPlace][WORKPLACE_SUBKIND_Heap];
+    QueueWorldChange([] {
+        cMaterial load;
+        load.Add(MATERIAL_Stones, 5);
+        cHaufenPlace::DropLoad(StartHouse()->xDoor, StartHouse()->y2, load);
+        cWorkPlace* pHeap = NewestPlace(WORKPLACE_Haufen);
+        AddTalkRequest(TOPIC_EntranceFound, pHeap);
+        delete pHeap;
+    });
+    PlayTicks(2);
+    ASSERT_EQ(nInfoCount[INFO_WorkPlace][WORKPLACE_SUBKIND_Heap], nHeaps);
+
+    Click(CentreInHost(pTalkerWindow->hWnd));
+    ASSERT_TRUE(pTalkWindow);
+    EXPECT_FALSE(FindControl(CMD_TALK_CENTRE)) << "there is nothing left to lead to";
+    ClickControl(CMD_CLOSE);
+    EXPECT_TRUE(GameRuns());
 }
 
 TEST_F(cGameClips, TheInformationButtonTellsWhatAHouseLacksAndLeadsToIt)

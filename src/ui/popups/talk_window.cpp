@@ -40,10 +40,12 @@ bool OpenTalkWindow(int nTopic, const cInfo* pInfo)
     if (!request)
         return false;
 
+    // What the news was about may have gone while it waited, and then there is nothing to lead to.
+    const U32 nAboutId = FindInfoById(request->nObjectId) ? request->nObjectId : 0;
     if (const auto aLines = FindTalkLines(request->nTopic); !aLines.empty()) {
         if (pTalkWindow)
             SendMessageA(pTalkWindow->hWnd, WM_CLOSE);
-        new cTalkWindow(aLines[Random(int(aLines.size()))], request->nObjectId);
+        new cTalkWindow(aLines[Random(int(aLines.size()))], nAboutId);
     }
     return true;
 }
