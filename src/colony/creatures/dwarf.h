@@ -131,6 +131,7 @@ public:
     bool IsInDoor() const;        // it holds pInside->bDoorBusy
     bool IsLeavingHouse() const { return nFacing == DIR_Down; }
     bool IsVisiting() const { return nCommand == COMMAND_GoHome || nCommand == COMMAND_AtHome; }
+    int RestEnd() const { return 300 + 4 * nMood; } // the nTimer at which a rest in a temple's entrance ends
 
     // Takes the free door of the place on its cell, or lets go of it again before it is through.
     void Enter(cWorkPlace* pPlace, U8 nKindOfStay);

@@ -206,7 +206,7 @@ int cDwarf::StepStay()
         if (pInside && pInside->nType == WORKPLACE_Mining)
             GatherOre(*this, static_cast<cMiningPlace&>(*pInside));
         return 500 - 4 * nMood;
-    case STAY_Rest: return 300 + 4 * nMood;
+    case STAY_Rest: return RestEnd();
     case STAY_Lift:
         if (nOffsetY > 0)
             y = U8(nOffsetY);
