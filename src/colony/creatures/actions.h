@@ -63,7 +63,7 @@ enum Emotion : U8 {
     EMOTION_None = 255,
 };
 
-// The emotions that are work for the dwarf's commander: each stroke is a step of it.
+// The emotions that the commander counts as work: each stroke reports a step of it.
 constexpr bool IsWorkEmotion(int nEmotion)
 {
     return nEmotion >= EMOTION_Farm1 && nEmotion <= EMOTION_Stay3;

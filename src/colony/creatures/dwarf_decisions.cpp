@@ -40,7 +40,7 @@ bool RefusesHole(const cDwarf& dwarf)
     return dwarf.nId % 2 != 0 ? Random(3) == 0 : Random(5) != 0;
 }
 
-// A dwarf with a job or a way to go walks faster than one at leisure.
+// The commands under which a dwarf walks faster than at leisure.
 bool HurriesFor(DwarfCommand nCommand)
 {
     switch (nCommand) {
