@@ -17,7 +17,7 @@ MaterialTotals aCarriedTotals{};
 MaterialTotals aStoredTotals{};
 std::array<S32, MOOD_BUCKETS> aMoodBuckets{};
 S32 nMoodBucketMean = -1;
-S32 nMeanMood = 50;
+S32 nMeanMood = MOOD_Neutral;
 
 namespace {
 

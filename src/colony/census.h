@@ -18,6 +18,7 @@ extern MaterialTotals aStoredTotals;
 extern std::array<S32, MOOD_BUCKETS> aMoodBuckets; // tenths of the colony; they add up to 10
 extern S32 nMoodBucketMean;                        // -1 before the first census
 extern S32 nMeanMood;
+constexpr S32 MOOD_Neutral = 50; // nMeanMood before the first census
 
 constexpr int MoodBucket(int nMood)
 {

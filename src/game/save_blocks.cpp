@@ -44,8 +44,6 @@ POINT ptJrStart;
 
 namespace {
 
-constexpr S32 MOOD_Neutral = 50;
-
 BlockType SerializeTemplePieces(bool bSave)
 {
     ioField(bSave, 32, qwPiecesShown);

@@ -189,12 +189,15 @@ void cJrBlocker::SetState(U8 nValue, bool bSilent)
     anim = BLOCKER_FRAMES - 1;
     if (state)
         UpdateMap();
-    if (bSilent)
-        return;
+    if (!bSilent)
+        PlaySound(Sound());
+}
+
+int cJrBlocker::Sound() const
+{
     if (type == JR_Blocker27)
-        PlaySound(state ? 31 : 30);
-    else
-        PlaySound(state ? 46 : 47);
+        return state ? 31 : 30;
+    return state ? 46 : 47;
 }
 
 void cJrStop::SetState(U8 nValue, bool bSilent)

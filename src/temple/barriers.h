@@ -38,6 +38,9 @@ public:
     void Tick() override;
     void SetState(U8 nValue, bool bSilent) override;
     void UpdateMap();
+
+private:
+    int Sound() const;
 };
 
 // Pushes dwarfs back the way they came, and costs them mood. Routes know nothing of it.

@@ -22,6 +22,8 @@ struct Wage {
 constexpr Wage GOLD_WAGE = {5, MATERIAL_Gold, 5};
 constexpr Wage CRYSTAL_WAGE = {10, MATERIAL_EnergyCrystals, 2};
 
+constexpr int HOMECOMING_Ticks = 10; // from the end of a visit to the end of the party's rest
+
 // Gives each bonus and piece its bit of the entrance's nTakenMask; beyond the 32nd that is 0.
 template <class Visitor>
 void ForEachCountable(Visitor visit)
@@ -89,7 +91,7 @@ void SendPartyHome(cEntryPlace* pTemple)
     for (cDwarf* pDwarf : cRingList<cDwarf>::Walk(JrLevelState.colony_dwarfs)) {
         if (!pTemple->IsInParty(pDwarf))
             continue;
-        pDwarf->nTimer = S16(pDwarf->nMood * 4 + 290); // ten ticks before the end of its stay
+        pDwarf->nTimer = S16(pDwarf->RestEnd() - HOMECOMING_Ticks);
         if (!bJrEmergencyExit)
             Pay(pDwarf, pTemple);
     }

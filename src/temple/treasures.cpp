@@ -114,8 +114,7 @@ int cJrBonus::Sound() const
 
 int JrPieceRandom(U32* pSeed, int nRange)
 {
-    *pSeed = *pSeed * 45965 + 453816691;
-    return int(U32(nRange) * (*pSeed >> 16) >> 16);
+    return StepSeed(*pSeed, nRange);
 }
 
 cJrPuzzlePiece::cJrPuzzlePiece(int x, int y) : cJrObject(x, y, 1, JR_Piece)

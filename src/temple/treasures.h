@@ -41,5 +41,5 @@ private:
     void DrawNumber();
 };
 
-// 0..nRange-1; advances the seed.
+// 0..nRange-1; advances the seed. The same step as that of the blueprints and names (core/random.h).
 int JrPieceRandom(U32* pSeed, int nRange);

@@ -45,6 +45,34 @@ int CountSlotsToShow(const std::array<cStoreSlot, STORE_MAX_SLOTS>& aSlots)
     return STORE_MAX_SLOTS;
 }
 
+// What a site store lacks gets a token amount, so that it gets a slot; the wanted come first.
+constexpr int TOKEN_Lacking = 1;
+constexpr int TOKEN_Wanted = 2;
+
+cMaterial WithTokensForLacking(cMaterial shown, const HeapMasks& masks)
+{
+    for (int i = 0; i < MATERIAL_NumOfSorts; ++i) {
+        if (shown[i] == 0 && !(masks.nAccepted & MaterialBit(i)))
+            shown[i] = (masks.nWanted & MaterialBit(i)) ? TOKEN_Wanted : TOKEN_Lacking;
+    }
+    return shown;
+}
+
+// What the heap does not accept shows as an input, and a token as an empty one.
+void MarkLackingAsInputs(std::span<cStoreSlot> aSlots, const HeapMasks& masks)
+{
+    for (cStoreSlot& slot : aSlots) {
+        slot.nFlags = SLOT_Fixed | SLOT_Assigned;
+        // A free slot stands for bit 31, which a site store withholds: there it shows as an empty input.
+        const U32 nBit = 1u << (slot.nMaterial & 31);
+        if (masks.nAccepted & nBit)
+            continue;
+        slot.nFlags |= SLOT_Input | ((masks.nWanted & nBit) ? SLOT_Preferred : 0);
+        if (slot.nAmount <= TOKEN_Wanted)
+            slot.nAmount = 0;
+    }
+}
+
 } // namespace
 
 void cMaterialStore::Layout(std::span<const int> aMaterials)
@@ -68,32 +96,14 @@ bool cMaterialStore::LayoutFromWishes(const cMaterial& wishes, std::optional<Hea
     nAcceptMask = MATERIAL_MASK_All;
     Slot = {};
 
-    // What a site store lacks gets a token amount, so that it gets a slot; the wanted come first.
-    constexpr int TOKEN_Lacking = 1;
-    constexpr int TOKEN_Wanted = 2;
-    cMaterial shown = wishes;
-    for (int i = 0; i < MATERIAL_NumOfSorts; ++i) {
-        if (shown[i] == 0 && !(masks.nAccepted & MaterialBit(i)))
-            shown[i] = (masks.nWanted & MaterialBit(i)) ? TOKEN_Wanted : TOKEN_Lacking;
-    }
-
     // One unit above the capacity is what makes a heap's bar look over-full.
     const int nExcess = heap ? 1 : 0;
     nCapacity += nExcess;
-    const bool bAllShown = PutLargestFirst(shown, heap.has_value());
+    const bool bAllShown = PutLargestFirst(WithTokensForLacking(wishes, masks), heap.has_value());
     nCapacity -= nExcess;
 
     nSlots = U8(CountSlotsToShow(Slot));
-    for (cStoreSlot& slot : Slots()) {
-        slot.nFlags = SLOT_Fixed | SLOT_Assigned;
-        // A free slot stands for bit 31, which a site store withholds: there it shows as an empty input.
-        const U32 nBit = 1u << (slot.nMaterial & 31);
-        if (masks.nAccepted & nBit)
-            continue;
-        slot.nFlags |= SLOT_Input | ((masks.nWanted & nBit) ? SLOT_Preferred : 0);
-        if (slot.nAmount <= TOKEN_Wanted)
-            slot.nAmount = 0;
-    }
+    MarkLackingAsInputs(Slots(), masks);
     return bAllShown;
 }
 

@@ -63,6 +63,12 @@ enum Emotion : U8 {
     EMOTION_None = 255,
 };
 
+// The emotions that the commander counts as work: each stroke reports a step of it.
+constexpr bool IsWorkEmotion(int nEmotion)
+{
+    return nEmotion >= EMOTION_Farm1 && nEmotion <= EMOTION_Stay3;
+}
+
 constexpr int MAX_REPEATS = 31;
 
 // The parameter of a move that is made nRepeats + 1 times.

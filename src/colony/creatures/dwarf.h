@@ -52,8 +52,9 @@ constexpr U8 WORK_AfterPause = 2;
 constexpr U8 TELEPORT_Door = 0; // uses the temple object on the cell
 constexpr U8 TELEPORT_Jump = 1; // to the target
 
-constexpr int DOOR_TICKS = 6;         // passing a door takes nTimer from 0 to this
-constexpr int STAY_TIMER_End = 10000; // an nTimer that ends every stay
+constexpr int DOOR_TICKS = 6;                           // passing a door takes nTimer from 0 to this
+constexpr int STAY_TIMER_End = 10000;                   // an nTimer that ends every stay
+constexpr int STAY_TIMER_Shower = STAY_TIMER_End - 100; // the nTimer at which a sleeper at home gets up
 constexpr int MOOD_Max = 100;
 constexpr U8 STEPS_Unknown = 255;
 
@@ -131,6 +132,7 @@ public:
     bool IsInDoor() const;        // it holds pInside->bDoorBusy
     bool IsLeavingHouse() const { return nFacing == DIR_Down; }
     bool IsVisiting() const { return nCommand == COMMAND_GoHome || nCommand == COMMAND_AtHome; }
+    int RestEnd() const { return 300 + 4 * nMood; } // the nTimer at which a rest in a temple's entrance ends
 
     // Takes the free door of the place on its cell, or lets go of it again before it is through.
     void Enter(cWorkPlace* pPlace, U8 nKindOfStay);

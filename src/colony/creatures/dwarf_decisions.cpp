@@ -40,6 +40,20 @@ bool RefusesHole(const cDwarf& dwarf)
     return dwarf.nId % 2 != 0 ? Random(3) == 0 : Random(5) != 0;
 }
 
+// The commands under which a dwarf walks faster than at leisure.
+bool HurriesFor(DwarfCommand nCommand)
+{
+    switch (nCommand) {
+    case COMMAND_GoTo:
+    case COMMAND_Remove:
+    case COMMAND_Work:
+    case COMMAND_JrWalk:
+    case COMMAND_Flee:
+    case COMMAND_Fetch: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 void cDwarf::Decide()
@@ -118,7 +132,7 @@ void cDwarf::DropInterruptedEntry()
 int cDwarf::WalkingSpeed() const
 {
     int nDrive = nMood;
-    if ((nCommand >= COMMAND_GoTo && nCommand <= COMMAND_Flee) || nCommand == COMMAND_Fetch || nSteerDir)
+    if (HurriesFor(nCommand) || nSteerDir)
         nDrive += nMood / 2 + 20;
     if (nCommand == COMMAND_Flee)
         nDrive += 40;

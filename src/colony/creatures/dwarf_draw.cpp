@@ -89,7 +89,7 @@ int cDwarf::GetAnimDir(Action nOfAction, int nOfDirection) const
         if (nEmotion == EMOTION_Shuffle)
             return DIR_None;
         return nEmotion == EMOTION_Sulk ? DIR_Up : DIR_Down;
-    case ACTION_Emotion2: return nEmotion >= EMOTION_Farm1 && nEmotion <= EMOTION_Stay3 ? DIR_Up : DIR_Down;
+    case ACTION_Emotion2: return IsWorkEmotion(nEmotion) ? DIR_Up : DIR_Down;
     default: return DIR_None;
     }
 }

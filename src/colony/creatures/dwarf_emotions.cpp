@@ -105,7 +105,7 @@ void cDwarf::Recover(int nUpToMood, int nStrength)
 
 bool cDwarf::StepEmotion2()
 {
-    if (nEmotion >= EMOTION_Farm1 && nEmotion <= EMOTION_Stay3 && nTimer == WORK_Stroke && pCommander)
+    if (IsWorkEmotion(nEmotion) && nTimer == WORK_Stroke && pCommander)
         DoEmotionWork();
     else if (nEmotion == EMOTION_Landing)
         Land();

@@ -33,7 +33,6 @@ constexpr int WORK_Steps = 13;
 constexpr int WORK_CheckLine = 690;
 
 constexpr int LIFT_RIDE_Ticks = 18;
-constexpr int SHOWER_Ticks = 100; // the end of a stay at home
 
 // A blow succeeds if a draw from this range lies above the ground layer.
 int DiggingRange()
@@ -206,7 +205,7 @@ int cDwarf::StepStay()
         if (pInside && pInside->nType == WORKPLACE_Mining)
             GatherOre(*this, static_cast<cMiningPlace&>(*pInside));
         return 500 - 4 * nMood;
-    case STAY_Rest: return 300 + 4 * nMood;
+    case STAY_Rest: return RestEnd();
     case STAY_Lift:
         if (nOffsetY > 0)
             y = U8(nOffsetY);
@@ -214,7 +213,7 @@ int cDwarf::StepStay()
         return LIFT_RIDE_Ticks;
     default:
         if (nCommand != COMMAND_None && IsAtHome())
-            nTimer = std::max<S16>(nTimer, STAY_TIMER_End - SHOWER_Ticks);
+            nTimer = std::max<S16>(nTimer, STAY_TIMER_Shower);
         return STAY_TIMER_End;
     }
 }

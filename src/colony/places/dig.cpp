@@ -121,23 +121,13 @@ void cDigPlace::EndAfterThisCell()
 
 bool cDigPlace::Reverse(bool bDo)
 {
-    if (nState != WORKPLACE_STATE_Waiting && nState != WORKPLACE_STATE_Reverse)
-        return false;
-    if (!IsStandingCell(FarColumn(), yWork))
-        return false;
-    if (!bDo)
-        return true;
-
-    if (nState == WORKPLACE_STATE_Waiting) {
-        nCountdown = 1;
-        nState = WORKPLACE_STATE_Reverse;
-    } else {
+    const auto CanTurn = [this] { return IsStandingCell(FarColumn(), yWork); };
+    const auto Turn = [this] {
         xWork = FarColumn();
         nDigSide = Opposite(nDigSide);
         nDirX = StepX(nDigSide);
-        nState = WORKPLACE_STATE_Waiting;
-    }
-    return true;
+    };
+    return ReverseOnOrder(*this, bDo, CanTurn, Turn);
 }
 
 void cDigPlace::EveryTickProcess()

@@ -26,10 +26,9 @@ enum HouseRemovePhase : U8 {
 constexpr S8 HOUSE_FRAME_Idle = 3;
 constexpr S8 HOUSE_FRAME_Running = 4;
 
-constexpr int HOUSE_PORTION = 20;       // of tools or medicine, for one dwarf
-constexpr U8 HOUSE_FADE_Vanish = 14;    // from this countdown on, a fading house is only dust
-constexpr U8 HOUSE_STEP_Rest = 255;     // an nStepTime after which the next step needs no start-up stock
-constexpr int STAY_TIMER_Shower = 9900; // the nTimer at which a sleeper gets up
+constexpr int HOUSE_PORTION = 20;    // of tools or medicine, for one dwarf
+constexpr U8 HOUSE_FADE_Vanish = 14; // from this countdown on, a fading house is only dust
+constexpr U8 HOUSE_STEP_Rest = 255;  // an nStepTime after which the next step needs no start-up stock
 
 class cHousePlace : public cWorkPlace {
 public:

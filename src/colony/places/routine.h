@@ -23,6 +23,28 @@ bool IsRemovable(const cWorkPlace& place);
 // One tick of a pending reversal. True when the tick of delay, which erases the waiting icon, is over.
 bool IsReversalDue(cWorkPlace& place);
 
+// Answers an order to turn a waiting place round. The order itself only makes the reversal pending; the
+// place calls again once it is due, and that call turns it.
+template <class CanTurn, class Turn>
+bool ReverseOnOrder(cWorkPlace& place, bool bDo, CanTurn CanTurnNow, Turn TurnRound)
+{
+    if (place.nState != WORKPLACE_STATE_Waiting && place.nState != WORKPLACE_STATE_Reverse)
+        return false;
+    if (!CanTurnNow())
+        return false;
+    if (!bDo)
+        return true;
+
+    if (place.nState == WORKPLACE_STATE_Waiting) {
+        place.nCountdown = 1;
+        place.nState = WORKPLACE_STATE_Reverse;
+    } else {
+        TurnRound();
+        place.nState = WORKPLACE_STATE_Waiting;
+    }
+    return true;
+}
+
 // Frees a dwarf, who then stands for so many ticks; for a while of its own choice with 0.
 void Dismiss(cDwarf* pDwarf, int nWaitTicks);
 

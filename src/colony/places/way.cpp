@@ -125,23 +125,15 @@ int cWayPlace::Command(int nCode)
 
 bool cWayPlace::Reverse(bool bDo)
 {
-    if (nState != WORKPLACE_STATE_Waiting && nState != WORKPLACE_STATE_Reverse)
-        return false;
-    const POINT ptFar = FarCell();
-    if (WorkCell() != StartCell() || pMyWorker || IsBegun() || !IsStandingCell(ptFar.x, ptFar.y))
-        return false;
-    if (!bDo)
-        return true;
-
-    if (nState == WORKPLACE_STATE_Waiting) {
-        nCountdown = 1;
-        nState = WORKPLACE_STATE_Reverse;
-    } else {
+    const auto CanTurn = [this] {
+        const POINT ptFar = FarCell();
+        return WorkCell() == StartCell() && !pMyWorker && !IsBegun() && IsStandingCell(ptFar.x, ptFar.y);
+    };
+    const auto Turn = [this] {
         SetHeading(Opposite(Heading()));
         SetWorkCell(StartCell());
-        nState = WORKPLACE_STATE_Waiting;
-    }
-    return true;
+    };
+    return ReverseOnOrder(*this, bDo, CanTurn, Turn);
 }
 
 void cWayPlace::Abandon()

@@ -20,6 +20,7 @@ constexpr int WEAR_INTERVAL_Rusty = 5;
 constexpr int AGE_MaxWhenEasy = 75;
 
 // Of WearAt.
+constexpr int AGE_PerWear = 10; // also the steps of age from one break of an old way to the next
 constexpr int WEAR_PerLook = 5;
 constexpr int WEAR_Broken = 10;
 
@@ -38,7 +39,7 @@ bool StartsNewLook(int nAge)
 
 bool BreaksMore(int nAge)
 {
-    return nAge >= WAY_AGE_Breaking && nAge % 10 == 0;
+    return nAge >= WAY_AGE_Breaking && nAge % AGE_PerWear == 0;
 }
 
 void TellSigns(const CellBox& box, SignState nNews)
@@ -60,7 +61,7 @@ void SpillHeaps(const CellBox& box)
 // The pattern is read one cell to the side, so that wear does not go with the cell's picture.
 int cWayPlace::WearAt(int x, int y) const
 {
-    return nAge / 10 + (IsLadder() ? TilePattern(x + 1, y) : TilePattern(x, y + 1));
+    return nAge / AGE_PerWear + (IsLadder() ? TilePattern(x + 1, y) : TilePattern(x, y + 1));
 }
 
 int cWayPlace::LookAt(int x, int y) const
