@@ -1,7 +1,6 @@
 // How the simulation reaches the main window. All of it is harmless while there is none.
 #include "colony/hooks.h"
 #include "colony/places/post_it.h"
-#include "temple/hooks.h"
 #include "ui/commands.h"
 #include "ui/main/main_window.h"
 #include "ui/main/palette.h"

@@ -16,7 +16,6 @@
 #include "ui/panel/list_window.h"
 #include "ui/panel/page_ids.h"
 #include "ui/panel/panel_art.h"
-#include "ui/popups/talker_window.h"
 
 namespace {
 

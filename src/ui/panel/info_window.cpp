@@ -14,7 +14,6 @@
 #include "ui/panel/page_builder.h"
 #include "ui/panel/page_ids.h"
 #include "ui/panel/panel_art.h"
-#include "ui/popups/talker_window.h"
 #include "world/orders.h"
 
 namespace {

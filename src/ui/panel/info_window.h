@@ -95,6 +95,9 @@ private:
 
 inline cInfoWindow* pInfoWindow = nullptr; // the one panel
 
+// Toggled every second by the panel. All that blinks follows it, the talker too.
+inline bool bBlinkPhase = false;
+
 // The panel's current object if it is of that class, else null.
 template <class T>
 T* Shown()

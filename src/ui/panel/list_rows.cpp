@@ -7,8 +7,8 @@
 #include "colony/places/plantation.h"
 #include "colony/places/post_it.h"
 #include "colony/places/way.h"
+#include "ui/panel/info_window.h"
 #include "ui/panel/panel_art.h"
-#include "ui/popups/talker_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/modes.h"
 #include "gfx/fonts.h"
 #include "ui/controls/tool_help.h"
-#include "ui/popups/talker_window.h"
+#include "ui/panel/info_window.h"
 #include "ui/view/view_window.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/panel/tab_strip.h"
 
+#include "ui/panel/info_window.h"
 #include "ui/panel/page_ids.h"
 #include "ui/panel/panel_art.h"
-#include "ui/popups/talker_window.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "platform/window.h"
 #include "ui/commands.h"
 #include "ui/framework/bitmaps.h"
+#include "ui/panel/info_window.h"
 #include "ui/popups/talk_queue.h"
 
 namespace {

@@ -41,6 +41,3 @@ private:
 };
 
 inline cTalkerWindow* pTalkerWindow = nullptr;
-
-// Toggled every second by the information panel. All that blinks follows it.
-inline bool bBlinkPhase = false;
