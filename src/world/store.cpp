@@ -213,22 +213,22 @@ int cMaterialStore::Put(int nMaterial, int nAmount)
     return nStored;
 }
 
-int cMaterialStore::CountAvailable(int nMaterial, bool bAllowInput) const
-{
-    int nTotal = 0;
-    for (const cStoreSlot& slot : Slots()) {
-        if (MayTakeFrom(slot, nMaterial, bAllowInput))
-            nTotal += slot.nAmount;
-    }
-    return nTotal;
-}
-
 int cMaterialStore::Take(int nMaterial, int nAmount, bool bAllowInput, bool bAllOrNothing)
 {
-    // Count first: what is taken cannot always be put back.
-    if (bAllOrNothing && CountAvailable(nMaterial, bAllowInput) < nAmount)
-        return 0;
+    const cMaterialStore before = *this;
+    const int nTaken = TakeInOrder(nMaterial, nAmount, bAllowInput);
+    if (nTaken >= nAmount || !bAllOrNothing)
+        return nTaken;
 
+    // What was taken goes back by the rules of Put, to whichever slot takes it. Where Put cannot store all
+    // of it, the store is left as it was, so that nothing is lost.
+    if (nTaken > 0 && Put(nMaterial, nTaken) < nTaken)
+        *this = before;
+    return 0;
+}
+
+int cMaterialStore::TakeInOrder(int nMaterial, int nAmount, bool bAllowInput)
+{
     int nTaken = 0;
     for (const bool bClearingOnly : {true, false}) {
         for (cStoreSlot& slot : Slots()) {

@@ -79,7 +79,7 @@ public:
 private:
     bool TakesGoods(const cStoreSlot& slot, int nMaterial) const;
     int Fill(cStoreSlot& slot, int nAmount) const;
-    int CountAvailable(int nMaterial, bool bAllowInput) const;
+    int TakeInOrder(int nMaterial, int nAmount, bool bAllowInput); // clearing slots first
     bool PutLargestFirst(cMaterial wishes, bool bCapAmounts);
 };
 #pragma pack(pop)

@@ -221,6 +221,27 @@ TEST_F(cWayTest, CrossingWaysOutliveEachOther)
     }
 }
 
+TEST_F(cWayTest, ABridgeOfOneCellMayLieOnAFinishedOneButNoLongerBridge)
+{
+    Finish(OrderBridge());
+    const struct {
+        const char* szCase;
+        int x;
+        int nLength;
+        bool bPossible;
+    } aCases[] = {
+        {"rightward from its left end", 3, 1, true},
+        {"leftward from its right end", 7, -1, true},
+        {"along its middle", 5, 1, true},
+        {"two cells on from its left end", 3, 2, false},
+        {"two cells on from its right end", 7, -2, false},
+        {"begun at its left end", 3, 0, true},
+        {"begun at its right end", 7, 0, true},
+    };
+    for (const auto& test : aCases)
+        EXPECT_EQ(cBridgePlace::IsPossible(test.x, 2, test.nLength, false), test.bPossible) << test.szCase;
+}
+
 TEST_F(cWayTest, ASignCyclesThroughItsStatesAndGoesWithItsWay)
 {
     cLadderPlace* pLadder = Finish(OrderLadder());

@@ -32,6 +32,15 @@ std::vector<int> Column(const cMaterialStore& store, T cStoreSlot::*pField)
     return aValues;
 }
 
+// Flags, material, limit and amount of each slot.
+std::vector<std::array<int, 4>> Fields(const cMaterialStore& store)
+{
+    std::vector<std::array<int, 4>> aFields;
+    for (const cStoreSlot& slot : store.Slots())
+        aFields.push_back({slot.nFlags, slot.nMaterial, slot.nLimit, slot.nAmount});
+    return aFields;
+}
+
 TEST(Material, SumsStopAtTheLimitAndSubtractionIsAllOrNothing)
 {
     cMaterial load;
@@ -111,13 +120,35 @@ TEST(Store, TakeEmptiesAClearingSlotFirstAndSwitchesIt)
     EXPECT_THAT(Column(store, &cStoreSlot::nMaterial), ElementsAre(MATERIAL_None, BOARDS, COAL));
 }
 
-TEST(Store, AnAllOrNothingTakeThatFallsShortLosesNothing)
+TEST(Store, AnAllOrNothingTakeThatFallsShortPutsBackWhatItTook)
 {
-    // Neither slot would take its goods back.
-    cMaterialStore store = StoreOf({{SLOT_Clearing, COAL, BOARDS, 6}, {SLOT_Assigned, COAL, 0, 3}});
-    EXPECT_EQ(store.Take(COAL, 10, false, true), 0);
-    EXPECT_THAT(Column(store, &cStoreSlot::nAmount), ElementsAre(6, 3));
-    EXPECT_EQ(store.Take(COAL, 9, false, true), 9);
+    const cStoreSlot clearing = {SLOT_Clearing, COAL, BOARDS, 6};
+    const cStoreSlot boardsNext = {SLOT_Assigned, BOARDS, NO_LIMIT, 0};
+    const struct {
+        const char* szCase;
+        std::vector<cStoreSlot> aBefore;
+        std::vector<cStoreSlot> aAfter;
+    } aCases[] = {
+        {"the slot runs free and takes them again", {{0, COAL, NO_LIMIT, 6}}, {{0, COAL, NO_LIMIT, 6}}},
+        {"an emptied slot of the material takes them",
+         {clearing, {0, COAL, NO_LIMIT, 3}},
+         {boardsNext, {0, COAL, NO_LIMIT, 9}}},
+        {"an assigned slot takes them",
+         {clearing, {SLOT_Assigned, COAL, NO_LIMIT, 3}},
+         {boardsNext, {SLOT_Assigned, COAL, NO_LIMIT, 9}}},
+        {"a free slot takes them", {clearing, {}}, {boardsNext, {0, COAL, NO_LIMIT, 6}}},
+        {"nowhere to go back",
+         {clearing, {SLOT_Assigned, COAL, 0, 3}},
+         {clearing, {SLOT_Assigned, COAL, 0, 3}}},
+        {"room for a part only",
+         {clearing, {SLOT_Input, COAL, NO_LIMIT, 97}},
+         {clearing, {SLOT_Input, COAL, NO_LIMIT, 97}}},
+    };
+    for (const auto& test : aCases) {
+        cMaterialStore store = StoreOf(test.aBefore);
+        EXPECT_EQ(store.Take(COAL, 10, false, true), 0) << test.szCase;
+        EXPECT_EQ(Fields(store), Fields(StoreOf(test.aAfter))) << test.szCase;
+    }
 }
 
 TEST(Store, PickingFavoursLaterSlotsAndAClearingOneAboveAll)

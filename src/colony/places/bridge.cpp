@@ -81,6 +81,7 @@ bool cBridgePlace::IsPossible(int x, int y, int nLength, bool bReserve, const cB
     const CellBox span = CellBox::Between({x, y}, ptFar);
     if (std::abs(nLength) > MAX_DRAG_CELLS || !span.IsOnMap() || span.HasAnyPass(PASS_Taken))
         return false;
+    // A span of one cell has no inner cells: its far cell needs the gap, and no bridge is in its way.
     const CellBox inner{span.x1 + 1, y, span.x2 - 1, y};
     if (!IsAboveGap(std::abs(nLength) == 1 ? CellBox::Between(ptFar, ptFar) : inner) ||
         AnyOverlaps(inner, pSelf))

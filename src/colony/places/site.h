@@ -35,10 +35,13 @@ struct CellBox {
                 std::max(ptA.y, ptB.y)};
     }
 
+    bool IsEmpty() const { return x1 > x2 || y1 > y2; }
     bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+    // An empty box shares no cell with any other.
     bool Overlaps(const CellBox& other) const
     {
-        return x1 <= other.x2 && x2 >= other.x1 && y1 <= other.y2 && y2 >= other.y1;
+        return !IsEmpty() && !other.IsEmpty() && x1 <= other.x2 && x2 >= other.x1 && y1 <= other.y2 &&
+               y2 >= other.y1;
     }
     bool IsOnMap() const;
 
