@@ -114,6 +114,7 @@ void cJrStone::Tick()
         if (--anim == 0 && !state)
             UpdateMap();
     } else if (pending) {
+        pending = false;
         SetState(JR_Toggle, false);
     }
 }
@@ -122,12 +123,12 @@ void cJrStone::SetState(U8 nValue, bool bSilent)
 {
     if (nValue == state)
         return;
-
-    // A request that is carried out settles an earlier one, or a rule that asks on every tick would keep
-    // the stone moving for ever.
-    pending = anim != 0;
-    if (pending)
+    // Only the stone's own tick settles a held request, so one that is met at once is still carried out
+    // as a toggle later: a rule that asks on every tick keeps the stone closing and opening.
+    if (anim != 0) {
+        pending = true;
         return;
+    }
 
     ChangeState(nValue);
     anim = STONE_FRAMES;
@@ -253,7 +254,9 @@ void cJrStop::Push(cDwarf* pDwarf, POINT ptOffset, int nDirection, int nDistance
     pDwarf->ChangeMood(ShockOf(pDwarf, bOnLadder ? -2 : -1), EVENT_Mishap);
     pDwarf->SetScripted(SPRITE_RepelledDwarf, nJrPhase4, ptOffset.x, ptOffset.y,
                         bOnLadder ? ACTION_Climb : ACTION_Walk, nDirection, nDistance, true);
-    PlaySound(SOUND_Repelled);
+    // A ladder stop is heard only if the main view was drawn last. A view that goes clears pCurView.
+    if (!bOnLadder || (pCurView && pCurView->bPrimary))
+        PlaySound(SOUND_Repelled);
 }
 
 POINT cJrStop::OffsetOf(const cDwarf* pDwarf) const

@@ -1,5 +1,9 @@
 // Each kind of temple object, worked by rules and by real dwarfs.
+#include "audio/sound.h"
 #include "core/trace.h"
+#include "gfx/view.h"
+#include "platform/messages.h"
+#include "platform/threads.h"
 #include "temple/pieces.h"
 #include "temple/temple_test.h"
 
@@ -89,21 +93,30 @@ TEST_F(Objects, ABarrierClosesTheWayAtOnceAndOpensItOnlyWhenItHasGone)
     }
 }
 
-TEST_F(Objects, AMovingStoneDefersARequestAndThenComesToRest)
+// One character a tick: 'o' and 's' ask for open and shut before it, and the stone's state follows it.
+TEST_F(Objects, AMovingStoneHoldsARequestAndTogglesByItselfAtRest)
 {
-    for (const bool bAskEveryTick : {false, true}) {
+    const struct {
+        JrState nStart;
+        const char* szAsks;
+        const char* szStates;
+    } aCases[] = {
+        {JR_Shut, "o.s.......", "0000000011"},
+        {JR_Open, "sos.......", "1111111100"},                     // the second asks for where it goes
+        {JR_Shut, "o.s.....s...........", "00000000111111110000"}, // met at rest, the held one stays
+        {JR_Shut, "osssssssssssssssssssssssss", "00000000111111110000000001"}, // asked on every tick
+    };
+    for (const auto& row : aCases) {
         Start("floor 10-14,10");
-        cJrStone* pStone = AddStone(JR_WallStone, 12, 10, JR_Shut);
-        Open(pStone);
-        Tick(2);
-        Shut(pStone);
-        EXPECT_TRUE(IsOff(pStone));
-        for (int nTick = 0; nTick < 60; ++nTick) {
-            if (bAskEveryTick)
-                Shut(pStone);
+        cJrStone* pStone = AddStone(JR_WallStone, 12, 10, row.nStart);
+        std::string sStates;
+        for (const char cAsk : std::string_view(row.szAsks)) {
+            if (cAsk != '.')
+                Set(pStone, cAsk == 's');
             Tick();
-            ASSERT_TRUE(nTick < 7 || IsOn(pStone)) << "tick " << nTick;
+            sStates += IsOn(pStone) ? '1' : '0';
         }
+        EXPECT_EQ(sStates, row.szStates) << row.szAsks;
     }
 }
 
@@ -130,6 +143,40 @@ TEST_F(Objects, AStopTurnsADwarfBackAndCostsMood)
         Play(row.szSteps);
         EXPECT_EQ(Where(), row.szEnd);
         EXPECT_EQ(Dwarf()->nMood, row.nMoodAfter) << row.szEnd;
+    }
+}
+
+TEST_F(Objects, ALadderStopIsHeardOnlyIfTheMainViewWasDrawnLast)
+{
+    constexpr int NONE = 0, MAIN = 1, OTHER = 2; // the view drawn last
+    constexpr int SAMPLE_Repelled = 10012;
+    const struct {
+        JrType nType;
+        POINT ptStop;
+        const char* szSteps;
+        int nDrawnLast;
+        int nHeard;
+    } aCases[] = {
+        {JR_LadderStop, {11, 12}, "click 11,14", MAIN, 1},
+        {JR_LadderStop, {11, 12}, "click 11,14", OTHER, 0},
+        {JR_LadderStop, {11, 12}, "click 11,14", NONE, 0},
+        {JR_Stop13, {13, 10}, "click 15,10", OTHER, 1},
+    };
+    for (const auto& row : aCases) {
+        Start("floor 10-20,10; ladder 11,6-14",
+              [&] { AddStop(row.nType, row.ptStop.x, row.ptStop.y, JR_On); });
+        Play("select 1");
+        cView mainView(0, 0, 96, 96), otherView(0, 0, 96, 96);
+        mainView.bPrimary = true;
+        pCurView = std::array<cView*, 3>{nullptr, &mainView, &otherView}[row.nDrawnLast];
+
+        nSoundThreadId = GetCurrentThreadId();
+        Play(row.szSteps);
+        nSoundThreadId = 0;
+        int nHeard = 0;
+        for (MSG message; PeekMessageA(&message);)
+            nHeard += message.wParam == SAMPLE_Repelled;
+        EXPECT_EQ(nHeard, row.nHeard) << int(row.nType) << ", view " << row.nDrawnLast;
     }
 }
 
