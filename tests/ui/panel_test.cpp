@@ -14,6 +14,7 @@
 #include "support/full_colony.h"
 #include "support/game.h"
 #include "support/panel.h"
+#include "ui/controls/dwarf_count.h"
 #include "ui/controls/history_curves.h"
 #include "ui/controls/tool_bar.h"
 #include "ui/main/main_window.h"
@@ -365,6 +366,49 @@ TEST_F(cPanelTest, AHeapsPageGrowsAndShrinksWithIt)
     pHeap->Contents.Add(MATERIAL_Logs, -5);
     AdvanceClock(1000);
     EXPECT_EQ(RectInHost(pInfoWindow->hWnd), rcSmall);
+}
+
+TEST_F(cPanelTest, OnAFunFairsPageEveryDwarfGridHasARowMore)
+{
+    constexpr int CELL_HEIGHT = 14, FRAME_HEIGHT = 3, MARGIN = 5;
+    // Each grid of the page that is shown: the height it has, and the one that the page gives it.
+    const auto GridHeights = [] {
+        std::vector<std::pair<POINT, int>> aGrids; // where each stands, and its height
+        EnumChildWindows(pInfoWindow->hWnd, [&](HWND hChild) {
+            if (const auto* pGrid = dynamic_cast<cDwarfCountWindow*>(FindWindowObject(hChild)))
+                aGrids.emplace_back(MapWindowPoints(hChild, pInfoWindow->hWnd, POINT()),
+                                    pGrid->ClientRect().Height());
+        });
+        std::vector<std::pair<int, int>> aHeights;
+        const auto page = DecodeDialog(FindResourceA(RT_DIALOG, U16(pInfoWindow->nPageId)));
+        for (const DialogItem& item : page->aItems) {
+            if (item.sClass != "DwarfCount")
+                continue;
+            const auto found = std::ranges::find(aGrids, PAGE_ORIGIN + POINT{item.x - MARGIN, item.y},
+                                                 &std::pair<POINT, int>::first);
+            if (found != aGrids.end())
+                aHeights.emplace_back(found->second, item.cy + FRAME_HEIGHT);
+            else
+                ADD_FAILURE() << "no grid " << item.nId;
+        }
+        EXPECT_EQ(aHeights.size(), aGrids.size());
+        return aHeights;
+    };
+    SettleTown();
+    // The fun fair and the pub share a page, which is not built anew between them.
+    for (const HouseSort nSort :
+         {HOUSE_FunFair, HOUSE_Pub, HOUSE_FunFair, HOUSE_SmallDwelling, HOUSE_FunFair}) {
+        Show(HouseOf(nSort));
+        EXPECT_EQ(pInfoWindow->nPageId, nSort == HOUSE_SmallDwelling ? PAGE_Dwelling : PAGE_Recreation4);
+        const int nMore = nSort == HOUSE_FunFair ? CELL_HEIGHT : 0;
+        for (const auto& [nHeight, nByPage] : GridHeights())
+            EXPECT_EQ(nHeight, nByPage + nMore) << "sort " << +nSort;
+    }
+    LookAtPage("fun_fair");
+
+    DragWorkerMarker(15);
+    PlayTicks(2);
+    EXPECT_EQ(HouseOf(HOUSE_FunFair)->nWorkersWanted, 15) << "the second row takes workers too";
 }
 
 TEST_F(cProgramTest, ASlotsArrowsRunThroughTheAcceptedMaterials)

@@ -22,12 +22,11 @@ cDwarfCountWindow::cDwarfCountWindow(HWND hParent, const RECT& rc, int nControlI
     CreateControl(hParent, WindowRect(), CONTROL_None);
 }
 
-// The fun fair has more visitors than a row holds.
+// A fun fair's page gives each of its grids a row more than the page's layout.
 int cDwarfCountWindow::Rows() const
 {
     const auto* pHouse = Shown<cHousePlace>();
-    return rcGrid.Height() / CELL.cy +
-           (nId == CONTROL_Visitors && pHouse && pHouse->SortOfHouse == HOUSE_FunFair);
+    return rcGrid.Height() / CELL.cy + (pHouse && pHouse->SortOfHouse == HOUSE_FunFair);
 }
 
 RECT cDwarfCountWindow::WindowRect() const
