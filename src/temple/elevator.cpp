@@ -78,8 +78,8 @@ void cJrElevator::MoveTo(int nLevel)
     if (tile_y2 - nLevel == stop_row)
         return;
 
-    // The height tells whether the platform is there; one that was just placed has not waited yet.
-    if (height == StopHeight())
+    // Only a platform at rest takes its floor along; one sent on before it has stood leaves it.
+    if (state && wait != 0)
         RemoveFloor();
     stop_row = U8(tile_y2 - nLevel);
 }

@@ -6,7 +6,7 @@
 class cDwarf;
 
 // State 1 sends the platform to the stop row, and 0 to the bottom row, tile_y2. The stop row has a floor
-// only while the platform rests there; the bottom row's floor is the map's.
+// while the platform rests there; the bottom row's floor is the map's.
 class cJrElevator final : public cJrObject {
 public:
     static constexpr int AUTO_RIDE_REST = 30; // ticks

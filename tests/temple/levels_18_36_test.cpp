@@ -1,5 +1,7 @@
 // The rules of the levels 18 to 36.
+#include "level/visit.h"
 #include "temple/rule_cases.h"
+#include "world/grid.h"
 
 namespace {
 
@@ -45,6 +47,20 @@ const RuleCase aCases[] = {
          "37,70>37,62 39,62>37,70 41,62 39,62>29,65 30,65 30,65 32,63=0"},
     {36, "27,68 27,68 31,69=0 34,69 31,69=1 34,60=0 34,69 29,69=0 34,60=1 36,64 31,65=0"},
 };
+
+// The west elevator is placed at row 57 and sent down to row 60 before it has stood there, so the floor that
+// placing wrote stays.
+TEST(Level23, KeepsTheFloorWhereTheWestElevatorWasPlaced)
+{
+    const cVisit visit(ReadPlan(23));
+    for (int i = 0; i < 48; ++i)
+        cVisit::Tick();
+    std::vector<int> anRows;
+    for (int y = 57; y < 65; ++y)
+        if (!(MapPass(50, y) & PASS_NoFloor))
+            anRows.push_back(y);
+    EXPECT_EQ(anRows, (std::vector{57, 60}));
+}
 
 } // namespace
 

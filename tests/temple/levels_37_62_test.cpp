@@ -1,5 +1,6 @@
 // The rules of the levels 37 to 62.
 #include "temple/rule_cases.h"
+#include "temple/temple_test.h"
 
 namespace {
 
@@ -52,6 +53,33 @@ const RuleCase aCases[] = {
     {62, "50,62 65,83=0 50,62 78,55=1 +67,81 51,81=0 +56,82 57,82=0 -56,82 66,80=1"},
     {62, "61,82 60,83=1 58,83=0 54,81 59,76=1 61,82 58,83=1 54,81 54,81 59,76=0"},
 };
+
+using Level54 = cTempleTest;
+
+// The plates send the third dwarf up from the cellar, and the second steps off his plate just as the platform
+// passes the hall. It stops there as at any stop: its rider stands on it, and he neither falls through it nor
+// is pulled back when it leaves without him.
+TEST_F(Level54, APlatformStoppedAsItPassesTheHallSetsItsRiderDownThere)
+{
+    constexpr int ROW_Top = 59, ROW_Hall = 65, ROW_Bottom = 71;
+    visit.emplace(ReadPlan(54));
+    const auto* pElevator = dynamic_cast<const cJrElevator*>(JrFindObjectAt(39, ROW_Bottom));
+    int nHeightAtRelease = -1;
+    player.emplace([&] {
+        const int nHeight = pElevator->height;
+        const bool bToTop = pElevator->stop_row == ROW_Top;
+        cVisit::Tick();
+        if (bToTop && pElevator->stop_row == ROW_Hall)
+            nHeightAtRelease = nHeight;
+    });
+    Play("select 1; go 30,65; select 2; go 30,65; select 3; use 37,71; go 39,71; "
+         "select 1; go 34,65; go 35,65; select 2; go 34,65; select 1; go 36,65 hurry; wait 66 hurry; "
+         "select 2; go 33,65");
+    ASSERT_EQ(nHeightAtRelease, (ROW_Bottom - ROW_Hall) * TILE_SIZE) << "not released at the hall";
+    EXPECT_EQ(Where(3), "39,65");
+    Play("select 3; click 38,71; select 2; go 34,65; wait 100");
+    EXPECT_EQ(Where(3), "38,71");
+}
 
 } // namespace
 

@@ -298,13 +298,32 @@ TEST_F(Elevators, RideByThemselvesAfterThirtyTicks)
     EXPECT_EQ(Where(), "12,10");
 }
 
-TEST_F(Elevators, LeaveNoFloorWhereTheyWereJustPlaced)
+TEST_F(Elevators, TakeTheFloorAlongOnlyFromTheStopRowThatTheyRestAt)
 {
-    StartWith(JR_Up);
-    pElevator->PlaceAt(5);
-    pElevator->MoveTo(3);
-    Tick(24);
-    EXPECT_EQ(RowsWithFloor(), std::vector{7});
+    struct Move {
+        int nTicksBefore;
+        int nLevel;
+    };
+    // Placed at row 5, it is sent to a level so many ticks later; level 3 is row 7.
+    const struct {
+        std::vector<Move> aMoves;
+        std::vector<int> anFloors;
+    } aCases[] = {
+        {{{0, 3}}, {5, 7}},         // before it has stood at all
+        {{{1, 3}}, {7}},            // while it rests
+        {{{0, 3}, {4, 4}}, {5, 6}}, // and again during the ride
+        {{{1, 5}}, {5}},            // to where it is
+    };
+    for (const auto& row : aCases) {
+        StartWith(JR_Up);
+        pElevator->PlaceAt(5);
+        for (const Move& move : row.aMoves) {
+            Tick(move.nTicksBefore);
+            pElevator->MoveTo(move.nLevel);
+        }
+        Tick(48);
+        EXPECT_EQ(RowsWithFloor(), row.anFloors) << "case " << &row - aCases;
+    }
 }
 
 TEST_F(Elevators, ArriveWhenSentToTheRowThatTheyArePassing)
