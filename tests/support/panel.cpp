@@ -21,14 +21,16 @@ void ClickTab(int nCommand)
     Click(InHost(pInfoWindow->hWnd, {x + 2, Y_Strip}));
 }
 
-void DragWorkerMarker(int nWanted)
+POINT WorkerMarkerFor(int nCount)
 {
     const auto* pCount = Control<cDwarfCountWindow>();
-    ASSERT_TRUE(pCount) << "The page counts no dwarfs";
-    const auto MarkerFor = [=](int nCount) {
-        return InHost(pCount->hWnd, pCount->MarkerPoint(nCount) + POINT{3, 3});
-    };
-    Drag(MarkerFor(Shown<cWorkPlace>()->nWorkersWanted), MarkerFor(nWanted));
+    EXPECT_TRUE(pCount) << "The page counts no dwarfs";
+    return pCount ? InHost(pCount->hWnd, pCount->MarkerPoint(nCount) + POINT{3, 3}) : POINT();
+}
+
+void DragWorkerMarker(int nWanted)
+{
+    Drag(WorkerMarkerFor(Shown<cWorkPlace>()->nWorkersWanted), WorkerMarkerFor(nWanted));
 }
 
 POINT InHost(HWND hWindow, POINT pt)

@@ -9,6 +9,8 @@ void Show(cInfo* pInfo);
 // Finds the tab by its tool tip, as a player would.
 void ClickTab(int nCommand);
 
+// Where the workers' marker stands for that many, a little inside it.
+POINT WorkerMarkerFor(int nCount);
 // From wherever it stands to that many workers.
 void DragWorkerMarker(int nWanted);
 

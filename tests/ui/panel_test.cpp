@@ -411,6 +411,27 @@ TEST_F(cPanelTest, OnAFunFairsPageEveryDwarfGridHasARowMore)
     EXPECT_EQ(HouseOf(HOUSE_FunFair)->nWorkersWanted, 15) << "the second row takes workers too";
 }
 
+TEST_F(cPanelTest, TheWorkersMarkerIsTakenWhereItIsDrawn)
+{
+    SettleTown();
+    cHousePlace* pStore = HouseOf(HOUSE_SmallStore);
+    Show(pStore);
+    DragWorkerMarker(6);
+    Drag(WorkerMarkerFor(6), WorkerMarkerFor(3)); // before the tick at which the 6 takes effect
+    PlayTicks(2);
+    EXPECT_EQ(pStore->nWorkersWanted, 3);
+}
+
+TEST_F(cPanelTest, AWorkersGridClearsCountsThatWentBelowZero)
+{
+    SettleTown();
+    cHousePlace* pStore = HouseOf(HOUSE_SmallStore);
+    BetweenTicks([=] { pStore->nInside = pStore->nWorkersWanted = 255; });
+    Show(pStore);
+    EXPECT_EQ(pStore->nInside, 0);
+    EXPECT_EQ(pStore->nWorkersWanted, 0);
+}
+
 TEST_F(cProgramTest, ASlotsArrowsRunThroughTheAcceptedMaterials)
 {
     cMaterialStore store;

@@ -6,13 +6,23 @@
 #include "ui/panel/info_window.h"
 #include "ui/panel/page_ids.h"
 
+#include <algorithm>
+#include <array>
+#include <ranges>
+
 namespace {
 
 constexpr int PICTURE_EmptyCell = 5139;
 constexpr SIZE CELL = {13, 14};
 constexpr int MARGIN = 5;
 constexpr int MARKER_TOP = 10;
-constexpr int DRAG_SLACK = 16; // further from the control, the marker goes back
+constexpr int DRAG_SLACK = 16;    // further from the control, the marker goes back
+constexpr U8 COUNT_Wrapped = 255; // a count that went below 0
+
+std::array<U8*, 3> WorkerCounts(cWorkPlace& place)
+{
+    return {&place.nInside, &place.nWorkersWanted, &place.nWorkersCalled};
+}
 
 } // namespace
 
@@ -45,6 +55,24 @@ bool cDwarfCountWindow::IsEditable() const
     const auto* pEntry = Shown<cEntryPlace>();
     return nId == CONTROL_Workers && Shown<cWorkPlace>() && !(pWay && pWay->nMaterialKind == WAY_Bamboo) &&
            !(pEntry && pEntry->bDismiss);
+}
+
+// When the grid begins to show another object, a drag on the one before ends, and the place's counts
+// that went below 0 are cleared.
+void cDwarfCountWindow::BindShown()
+{
+    const cInfo* pShown = Shown<cInfo>();
+    const U32 nShownId = pShown ? pShown->nId : 0;
+    if (std::exchange(nBoundId, nShownId) == nShownId)
+        return;
+    nDrag.reset();
+    auto* pPlace = Shown<cWorkPlace>();
+    const auto IsWrapped = [](const U8* pCount) { return *pCount == COUNT_Wrapped; };
+    if (nId == CONTROL_Workers && pPlace && std::ranges::any_of(WorkerCounts(*pPlace), IsWrapped))
+        pInfoWindow->EditObject([=] {
+            for (U8* pCount : WorkerCounts(*pPlace) | std::views::filter(IsWrapped))
+                *pCount = 0;
+        });
 }
 
 cDwarfCountWindow::Counts cDwarfCountWindow::CountsOfShown() const
@@ -81,6 +109,7 @@ void cDwarfCountWindow::Draw(HDC hdc)
     // One page serves houses with and without the extra row.
     if (ClientRect().Height() != WindowRect().Height())
         MoveWindow(hWnd, WindowRect());
+    BindShown();
 
     const Counts counts = CountsOfShown();
     const int nLimit = nDrag.value_or(Wanted());
@@ -89,8 +118,9 @@ void cDwarfCountWindow::Draw(HDC hdc)
         DrawIcon(hdc, MARGIN + nCell % nCols * CELL.cx, nCell / nCols * CELL.cy,
                  nFigure == 0 && nDrag ? PICTURE_EmptyCell : nFigure);
     }
-    if (IsEditable())
-        DrawIcon(hdc, MarkerPoint(nLimit).x, MarkerPoint(nLimit).y,
+    nMarker = IsEditable() ? nLimit : -1;
+    if (nMarker >= 0)
+        DrawIcon(hdc, MarkerPoint(nMarker).x, MarkerPoint(nMarker).y,
                  nDrag ? PICTURE_MarkerHeld : PICTURE_Marker);
 }
 
@@ -99,8 +129,9 @@ void cDwarfCountWindow::OnLButtonDown(POINT pt)
     const auto IsOnMarkerFor = [&](int nCount) {
         return PtInRect(RectAt(MarkerPoint(nCount).x, MarkerPoint(nCount).y - 1, CELL.cx, 10), pt);
     };
-    if (IsEditable() && (IsOnMarkerFor(0) || IsOnMarkerFor(Wanted()))) {
-        nDrag = Wanted();
+    // Where the player sees it: the count may have changed since the last paint.
+    if (IsEditable() && nMarker >= 0 && (IsOnMarkerFor(0) || IsOnMarkerFor(nMarker))) {
+        nDrag = nMarker;
         Invalidate();
     }
 }

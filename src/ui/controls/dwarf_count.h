@@ -26,6 +26,7 @@ private:
         int nCalled = 0;
     };
 
+    void BindShown();
     Counts CountsOfShown() const;
     bool IsEditable() const;
     int Rows() const;
@@ -42,5 +43,7 @@ private:
     int nId;
     RECT rcGrid;
     int nCols;
+    U32 nBoundId = 0;         // the object whose counts were painted last
+    int nMarker = -1;         // the count at which the marker was painted last; -1 for none
     std::optional<int> nDrag; // the marker's count while it is held
 };
