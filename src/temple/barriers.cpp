@@ -15,12 +15,27 @@ constexpr U8 STONE_FRAMES = 8; // frame 0 is in place
 constexpr U8 BLOCKER_FRAMES = 8;
 
 constexpr int SOUND_StoneAway = 28;
+constexpr int SOUND_WallStoneIn = 11079;
+constexpr int SOUND_Slab11In = 11081;
+constexpr int SOUND_Slab12In = 11078;
+constexpr int SOUND_Blocker27On = 31;
+constexpr int SOUND_Blocker27Off = 30;
+constexpr int SOUND_Blocker28On = 46;
+constexpr int SOUND_Blocker28Off = 47;
 constexpr int SOUND_StopOn = 34;
 constexpr int SOUND_StopOff = 35;
 constexpr int SOUND_Repelled = 10012;
 
 constexpr U32 SPRITE_RepelledDwarf = 20002000;
 constexpr int PUSH_PIXELS = 4;
+
+// The mood that a dwarf who only strayed into a stop loses.
+constexpr int SHOCK_Sideways = -1;
+constexpr int SHOCK_OnLadder = -2;
+// One that was sent there loses this, and a happy one drops to a fixed mood.
+constexpr int SHOCK_Sent = -5;
+constexpr int MOOD_Happy = 85;
+constexpr int MOOD_HappyShocked = 80;
 
 // A push happens if it ends less than this many pixels from the stop's centre.
 constexpr int REACH_Stop13 = 20;
@@ -38,7 +53,7 @@ int ShockOf(const cDwarf* pDwarf, int nStrayShock)
 {
     if (pDwarf->nCommand == COMMAND_None && pDwarf->nSteerDir == DIR_None)
         return nStrayShock;
-    return pDwarf->nMood > 85 ? 80 - pDwarf->nMood : -5;
+    return pDwarf->nMood > MOOD_Happy ? MOOD_HappyShocked - pDwarf->nMood : SHOCK_Sent;
 }
 
 } // namespace
@@ -143,9 +158,9 @@ int cJrStone::Sound() const
     if (!state)
         return SOUND_StoneAway;
     switch (type) {
-    case JR_WallStone: return 11079;
-    case JR_Slab11: return 11081;
-    default: return 11078;
+    case JR_WallStone: return SOUND_WallStoneIn;
+    case JR_Slab11: return SOUND_Slab11In;
+    default: return SOUND_Slab12In;
     }
 }
 
@@ -197,8 +212,8 @@ void cJrBlocker::SetState(U8 nValue, bool bSilent)
 int cJrBlocker::Sound() const
 {
     if (type == JR_Blocker27)
-        return state ? 31 : 30;
-    return state ? 46 : 47;
+        return state ? SOUND_Blocker27On : SOUND_Blocker27Off;
+    return state ? SOUND_Blocker28On : SOUND_Blocker28Off;
 }
 
 void cJrStop::SetState(U8 nValue, bool bSilent)
@@ -251,7 +266,7 @@ void cJrStop::RepelOnLadder(cDwarf* pDwarf)
 void cJrStop::Push(cDwarf* pDwarf, POINT ptOffset, int nDirection, int nDistance)
 {
     const bool bOnLadder = type == JR_LadderStop;
-    pDwarf->ChangeMood(ShockOf(pDwarf, bOnLadder ? -2 : -1), EVENT_Mishap);
+    pDwarf->ChangeMood(ShockOf(pDwarf, bOnLadder ? SHOCK_OnLadder : SHOCK_Sideways), EVENT_Mishap);
     pDwarf->SetScripted(SPRITE_RepelledDwarf, nJrPhase4, ptOffset.x, ptOffset.y,
                         bOnLadder ? ACTION_Climb : ACTION_Walk, nDirection, nDistance, true);
     // A ladder stop is heard only if the main view was drawn last. A view that goes clears pCurView.

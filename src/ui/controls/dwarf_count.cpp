@@ -16,8 +16,9 @@ constexpr int PICTURE_EmptyCell = 5139;
 constexpr SIZE CELL = {13, 14};
 constexpr int MARGIN = 5;
 constexpr int MARKER_TOP = 10;
-constexpr int DRAG_SLACK = 16;    // further from the control, the marker goes back
-constexpr U8 COUNT_Wrapped = 255; // a count that went below 0
+constexpr int MARKER_GRAB_HEIGHT = 10; // from a pixel above the marker's top
+constexpr int DRAG_SLACK = 16;         // further from the control, the marker goes back
+constexpr U8 COUNT_Wrapped = 255;      // a count that went below 0
 
 std::array<U8*, 3> WorkerCounts(cWorkPlace& place)
 {
@@ -127,7 +128,8 @@ void cDwarfCountWindow::Draw(HDC hdc)
 void cDwarfCountWindow::OnLButtonDown(POINT pt)
 {
     const auto IsOnMarkerFor = [&](int nCount) {
-        return PtInRect(RectAt(MarkerPoint(nCount).x, MarkerPoint(nCount).y - 1, CELL.cx, 10), pt);
+        return PtInRect(RectAt(MarkerPoint(nCount).x, MarkerPoint(nCount).y - 1, CELL.cx, MARKER_GRAB_HEIGHT),
+                        pt);
     };
     // Where the player sees it: the count may have changed since the last paint.
     if (IsEditable() && nMarker >= 0 && (IsOnMarkerFor(0) || IsOnMarkerFor(nMarker))) {
